@@ -1,0 +1,63 @@
+// Builds a class's descriptor, in the class's source file.
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+
+#include "engine/base/stored.h"
+#include "engine/base/type.h"
+
+namespace kv {
+
+// const Type Spinner::kType = Describe<Spinner>("Spinner")
+//                                 .Needs<MeshRenderer>()
+//                                 .Field<&Spinner::speed_>("speed");
+template <class T>
+class Describe {
+ public:
+  // The name is the one that scripts and scene files use.
+  explicit Describe(std::string_view name) : info_{.name = name} {
+    if constexpr (std::derived_from<T, Reflected>) {
+      info_.base = &T::Base::kType;
+      if constexpr (std::is_default_constructible_v<T>) {
+        info_.factory = []() -> std::unique_ptr<Reflected> { return std::make_unique<T>(); };
+      }
+    }
+  }
+
+  template <auto Member>
+  Describe&& Field(std::string_view name) && {
+    info_.fields.push_back({name, &Load<Member>, &Copy<Member>});
+    return std::move(*this);
+  }
+
+  template <class Component>
+  Describe&& Needs() && {
+    info_.needs.push_back(&Component::kType);
+    return std::move(*this);
+  }
+
+  operator Type() && { return {std::move(info_)}; }
+
+ private:
+  static T& Owner(const void* address) {
+    using Root = std::conditional_t<std::derived_from<T, Reflected>, Reflected, T>;
+    return *static_cast<T*>(static_cast<Root*>(const_cast<void*>(address)));
+  }
+
+  template <auto Member>
+  static void Load(void* owner, const Json& value, const Linker& linker) {
+    LoadValue(Owner(owner).*Member, value, linker);
+  }
+
+  template <auto Member>
+  static void Copy(const void* from, void* to, const Relinker& relinker) {
+    CopyValue(Owner(from).*Member, Owner(to).*Member, relinker);
+  }
+
+  TypeInfo info_;
+};
+
+}  // namespace kv

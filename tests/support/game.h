@@ -1,0 +1,44 @@
+// The fixture that plays the real host, frame by frame, and says what a script would see.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "script/script_value.h"
+#include "script/server.h"
+#include "support/engine.h"
+
+namespace kv {
+
+// The game lives in `folder`, its data in `folder`/data. Write its files first: it boots at the
+// first Run or Eval, or with Boot().
+class Game : public Engine {
+ protected:
+  static constexpr std::string_view kEmptyMain = "function main() return {} end";
+
+  // Opens the game and loads its start scene, without running a frame.
+  void Open(std::string_view mainScript = kEmptyMain);
+  // The same, and steps until the main script has run.
+  void Boot(std::string_view mainScript = kEmptyMain);
+  // Loads the start scene again, and steps until the new main script has run.
+  void Restart();
+
+  script::Server& Server();
+
+  // A script error is logged, and so fails the test.
+  void Run(std::string_view code);
+  template <class T>
+  T Eval(std::string_view expression) {
+    return Compile("return " + std::string(expression)).Call<T>().value_or(T{});
+  }
+  // The message of the error that the code raises; empty when it raises none.
+  std::string ErrorOf(std::string_view code);
+
+ private:
+  ScriptFunction Compile(std::string_view code);
+  void AwaitMainScript();
+
+  bool opened_ = false;
+};
+
+}  // namespace kv

@@ -1,0 +1,31 @@
+// Keeps what is logged while it lives.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/log.h"
+
+namespace kv {
+
+class LogCapture {
+ public:
+  LogCapture();
+  LogCapture(const LogCapture&) = delete;
+  LogCapture& operator=(const LogCapture&) = delete;
+  ~LogCapture();
+
+  // The text of every message so far.
+  const std::vector<std::string>& Lines() const { return lines_; }
+  int Count(std::string_view part) const;  // of the lines that contain it
+  // The errors and exceptions since the last call, each followed by its stack trace.
+  std::vector<std::string> TakeErrors();
+
+ private:
+  Callback<void(const LogMessage&)> listener_;
+  std::vector<std::string> lines_;
+  std::vector<std::string> errors_;
+};
+
+}  // namespace kv
