@@ -1,0 +1,69 @@
+#include "bindings/bind_lists.h"
+
+#include "bindings/engine/assets.h"
+#include "bindings/engine/base.h"
+#include "bindings/engine/device.h"
+#include "bindings/engine/scene.h"
+#include "bindings/host/adapters.h"
+#include "bindings/host/core.h"
+
+namespace kv {
+
+// One entry a line, since the order matters.
+// clang-format off
+
+script::BindList BindEngine::GetBindList() {
+  return {
+      Lua_Engine_Type::reg,
+      Lua_Engine_Object::reg,
+      Lua_Engine_Vector2::reg,
+      Lua_Engine_Vector3::reg,
+      Lua_Engine_Vector4::reg,
+      Lua_Engine_Quaternion::reg,
+      Lua_Engine_Color::reg,
+      Lua_Engine_Application::reg,
+      Lua_Engine_Log::reg,
+      Lua_Engine_Preferences::reg,
+
+      Lua_Engine_SceneObject::reg,
+      Lua_Engine_Component::reg,
+      Lua_Engine_Behaviour::reg,
+      Lua_Engine_Transform::reg,
+      Lua_Engine_AsyncOperation::reg,
+      Lua_Engine_Time::reg,
+      Lua_Engine_Scenes::reg,
+      Lua_Engine_Layers::reg,
+
+      Lua_Engine_Resources::reg,
+      Lua_Engine_TextAsset::reg,
+
+      Lua_Engine_Screen::reg,
+      Lua_Engine_ScreenOrientation::reg,
+  };
+}
+
+script::BindList BindEngineUI::GetBindList() { return {}; }
+
+script::BindList BindDll::GetBindList() { return {}; }
+
+script::BindList BindCustom::GetBindList() {
+  return {
+      Lua_KvCommonEvent::reg,
+      Lua_CallLuaFunc::reg,
+      Lua_LuaScript::reg,
+      Lua_KvGameMain::reg,
+      Lua_KvDynamicObject::reg,
+      Lua_KvUtil::reg,
+  };
+}
+
+// clang-format on
+
+void OfferBindLists() {
+  script::OfferBindList("BindEngine", BindEngine::GetBindList);
+  script::OfferBindList("BindEngineUI", BindEngineUI::GetBindList);
+  script::OfferBindList("BindDll", BindDll::GetBindList);
+  script::OfferBindList("BindCustom", BindCustom::GetBindList);
+}
+
+}  // namespace kv

@@ -1,0 +1,94 @@
+#include "host/core/kv_util.h"
+
+#include "bindings/host/core.h"
+#include "script/class.h"
+
+namespace kv {
+namespace {
+
+constexpr auto kFromNumbers = script::Select<SceneObject&, float, float, float>;
+constexpr auto kFromObject = script::Select<SceneObject&, SceneObject&>;
+
+void RotateRoundInNumbers(SceneObject& mountObj, float x, float y, float z, float deltaX,
+                          float deltaY) {
+  KvUtil::SetCameraMountRotateRound(mountObj, {x, y, z}, deltaX, deltaY);
+}
+
+Vector2 OffsetAngleInNumbers(SceneObject& mountObj, float forwardX, float forwardY, float forwardZ,
+                             float rightX, float rightY, float rightZ) {
+  return KvUtil::CalOffsetAngle(mountObj, {forwardX, forwardY, forwardZ}, {rightX, rightY, rightZ});
+}
+
+void BindPoses(script::Class<KvUtil>& type) {
+  type.Static<kFromNumbers(&KvUtil::SetPosition), kFromObject(&KvUtil::SetPosition)>("SetPosition")
+      .Static<&KvUtil::SetPositionT>("SetPositionT")
+      .Static<&KvUtil::GetPosition>("GetPosition")
+      .Static<&KvUtil::GetPositionT>("GetPositionT")
+      .Static<kFromNumbers(&KvUtil::SetLocalPosition), kFromObject(&KvUtil::SetLocalPosition)>(
+          "SetLocalPosition")
+      .Static<&KvUtil::SetLocalPositionT>("SetLocalPositionT")
+      .Static<&KvUtil::SetChildLocalPosition>("SetChildLocalPosition")
+      .Static<&KvUtil::GetLocalPosition>("GetLocalPosition")
+      .Static<&KvUtil::GetLocalPositionT>("GetLocalPositionT")
+      .Static<kFromNumbers(&KvUtil::SetLocalScale), kFromObject(&KvUtil::SetLocalScale)>(
+          "SetLocalScale")
+      .Static<&KvUtil::SetLocalScale1>("SetLocalScale1")
+      .Static<&KvUtil::SetLocalScaleT>("SetLocalScaleT")
+      .Static<&KvUtil::SetLocalScaleT1>("SetLocalScaleT1")
+      .Static<&KvUtil::GetLocalScale>("GetLocalScale")
+      .Static<&KvUtil::GetLossyScale>("GetLossyScale")
+      .Static<&KvUtil::SetRotation>("SetRotation")
+      .Static<kFromNumbers(&KvUtil::SetLocalRotation), kFromObject(&KvUtil::SetLocalRotation)>(
+          "SetLocalRotation")
+      .Static<&KvUtil::SetLocalRotationIdentity>("SetLocalRotationIdentity")
+      .Static<&KvUtil::GetEulerAngles>("GetEulerAngles")
+      .Static<&KvUtil::GetEulerAnglesY>("GetEulerAnglesY")
+      .Static<&KvUtil::GetLocalEulerAnglesY>("GetLocalEulerAnglesY")
+      .Static<&KvUtil::GetRight>("GetRight")
+      .Static<&KvUtil::GetForward>("GetForward")
+      .Static<&KvUtil::SetForward>("SetForward")
+      .Static<&KvUtil::CopyForward>("CopyForward")
+      .Static<&KvUtil::SetLookAt>("SetLookAt")
+      .Static<&KvUtil::CopyPosAndRot>("CopyPosAndRot")
+      .Static<&KvUtil::CopyLocalPosAndLocalRot>("CopyLocalPosAndLocalRot")
+      .Static<&KvUtil::CopyLocalPosRotT>("CopyLocalPosRotT")
+      .Static<&KvUtil::TransformReset>("TransformReset");
+}
+
+void BindHierarchy(script::Class<KvUtil>& type) {
+  type.Static<&KvUtil::SetParent>("SetParent")
+      .Static<&KvUtil::SetName>("SetName")
+      .Static<&KvUtil::GetName>("GetName")
+      .Static<&KvUtil::GetChildCount>("GetChildCount")
+      .Static<&KvUtil::GetChild>("GetChild")
+      .Static<&KvUtil::TransformFind>("TransformFind")
+      .Static<&KvUtil::FindChildByName>("FindChildByName")
+      .Static<&KvUtil::FindGameObjectByNameAndTag>("FindGameObjectByNameAndTag")
+      .Static<&KvUtil::SetAsLastSibling>("SetAsLastSibling")
+      .Static<&KvUtil::SetAsFirstSibling>("SetAsFirstSibling")
+      .Static<&KvUtil::SetSiblingIndex>("SetSiblingIndex")
+      .Static<&KvUtil::GetSiblingIndex>("GetSiblingIndex");
+}
+
+void BindGeometry(script::Class<KvUtil>& type) {
+  type.Static<&KvUtil::GetTeleportPosition>("GetTeleportPosition")
+      .Static<&KvUtil::SetCameraMountRotateRound, &RotateRoundInNumbers>(
+          "SetCameraMountRotateRound")
+      .Static<&KvUtil::CalOffsetAngle, &OffsetAngleInNumbers>("CalOffsetAngle")
+      .Static<&KvUtil::JudgeSamePos3>("JudgeSamePos3")
+      .Static<&KvUtil::JudgeSamePos4>("JudgeSamePos4");
+}
+
+}  // namespace
+
+void Lua_KvUtil::reg(lua_State* l) {
+  script::Class<KvUtil> type(l, "KvUtil");
+  BindPoses(type);
+  BindHierarchy(type);
+  BindGeometry(type);
+  type.Constructor<&script::New<KvUtil>>()
+      .StaticProperty<&KvUtil::bProjectorShadowOptimized>("bProjectorShadowOptimized")
+      .StaticProperty<&KvUtil::bUIResolutionOptimized>("bUIResolutionOptimized");
+}
+
+}  // namespace kv

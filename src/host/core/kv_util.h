@@ -1,0 +1,91 @@
+// Small functions with which scripts read and change scene objects in plain numbers, so that no
+// vector has to be made. Numbers taken by reference are outputs.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/scene/scene_object.h"
+
+namespace kv {
+
+class KvUtil : public PlainObject {
+  KV_TYPE(PlainObject)
+
+ public:
+  // Kept for the scripts; the host reads neither.
+  static inline bool bProjectorShadowOptimized = true;
+  static inline bool bUIResolutionOptimized = true;
+
+  // Poses (kv_util_transforms.cpp).
+  static void SetPosition(SceneObject& go, float x, float y, float z);
+  static void SetPosition(SceneObject& go, SceneObject& from);
+  static void SetPositionT(Transform& t, float x, float y, float z);
+  static void GetPosition(SceneObject& go, float& x, float& y, float& z);
+  static void GetPositionT(Transform& t, float& x, float& y, float& z);
+
+  static void SetLocalPosition(SceneObject& go, float x, float y, float z);
+  static void SetLocalPosition(SceneObject& go, SceneObject& from);
+  static void SetLocalPositionT(Transform& t, float x, float y, float z);
+  static void SetChildLocalPosition(SceneObject& go, int idx, float x, float y, float z);
+  static void GetLocalPosition(SceneObject& go, float& x, float& y, float& z);
+  static void GetLocalPositionT(Transform& t, float& x, float& y, float& z);
+
+  static void SetLocalScale(SceneObject& go, float x, float y, float z);
+  static void SetLocalScale(SceneObject& go, SceneObject& from);
+  static void SetLocalScale1(SceneObject& go, float s);
+  static void SetLocalScaleT(Transform& t, float x, float y, float z);
+  static void SetLocalScaleT1(Transform& t, float s);
+  static void GetLocalScale(SceneObject& go, float& x, float& y, float& z);
+  static void GetLossyScale(SceneObject& go, float& x, float& y, float& z);
+
+  static void SetRotation(SceneObject& go, SceneObject& from);
+  static void SetLocalRotation(SceneObject& go, float x, float y, float z);
+  static void SetLocalRotation(SceneObject& go, SceneObject& from);
+  static void SetLocalRotationIdentity(SceneObject& go);
+  static void GetEulerAngles(SceneObject& go, float& x, float& y, float& z);
+  static float GetEulerAnglesY(SceneObject& go);
+  static float GetLocalEulerAnglesY(SceneObject& go);
+
+  static void GetRight(SceneObject& go, float& x, float& y, float& z);
+  static void GetForward(SceneObject& go, float& x, float& y, float& z);
+  static void SetForward(SceneObject& go, float x, float y, float z);
+  static void CopyForward(SceneObject& dst, SceneObject& src);
+  static void SetLookAt(SceneObject& go, SceneObject& target);
+
+  static void CopyPosAndRot(SceneObject& dst, SceneObject& src);
+  static void CopyLocalPosAndLocalRot(SceneObject& dst, SceneObject& src);
+  static void CopyLocalPosRotT(Transform& dest, Transform& src);
+  static void TransformReset(SceneObject& go);
+
+  // Hierarchy and names (kv_util_hierarchy.cpp).
+  static void SetParent(SceneObject& child, SceneObject& parent, bool worldPositionStays);
+  static void SetName(SceneObject& go, std::string name);
+  static void GetName(SceneObject& go, std::string& name);
+  static void GetChildCount(SceneObject& go, int& count);
+  static void GetChild(SceneObject& go, int idx, Transform*& child);
+  static void TransformFind(SceneObject& go, std::string_view path, Transform*& obj);
+  // Breadth-first, and the parent itself is the first candidate.
+  static Transform* FindChildByName(Transform& parent, std::string_view childName);
+  static SceneObject* FindGameObjectByNameAndTag(std::string_view name, std::string_view tag);
+  static void SetAsLastSibling(SceneObject& go);
+  static void SetAsFirstSibling(SceneObject& go);
+  static void SetSiblingIndex(SceneObject& go, int idx);
+  static void GetSiblingIndex(SceneObject& go, int& idx);
+
+  // Camera and movement geometry (kv_util_geometry.cpp).
+  static void GetTeleportPosition(float rotationY, float distance, float x, float y, float z,
+                                  float& posX, float& posY, float& posZ);
+  // Turns by deltaX about the up axis, then pitches by deltaY unless that passes the limits.
+  static void SetCameraMountRotateRound(SceneObject& mountObj, Vector3 target, float deltaX,
+                                        float deltaY);
+  // The yaw and the pitch that would turn the mount back to its original direction.
+  static Vector2 CalOffsetAngle(SceneObject& mountObj, Vector3 oriForward, Vector3 oriRight);
+  static bool JudgeSamePos3(Transform& t, float x, float y, float z);  // whatever the height
+  static bool JudgeSamePos4(Transform& t, float x, float y, float z);
+
+ private:
+  static void Split(Vector3 v, float& x, float& y, float& z);
+};
+
+}  // namespace kv
