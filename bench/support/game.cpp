@@ -1,0 +1,28 @@
+#include "bench/support/game.h"
+
+#include "bindings/bind_lists.h"
+#include "engine/assets/game_folder.h"
+#include "engine/base/error.h"
+#include "engine/scene/frame_loop.h"
+#include "engine/scene/scenes.h"
+#include "host/core/kv_game_main.h"
+
+namespace kv::bench {
+
+Game::Game() {
+  folder_.Write("resources/lua/main.lua", kEmptyMain);
+  OfferBindLists();
+  Scenes::LoadNow(OpenGameFolder(folder_.Path(), folder_.Path() / "data").startScene);
+  do {
+    Step();
+  } while (Server().IsRegistering());
+  if (!Lua()) throw Error(ErrorKind::InvalidOperation, "the bound types were not registered");
+}
+
+Game::~Game() { FrameLoop::ShutDown(); }
+
+void Game::Step() { FrameLoop::Step(1.0 / 60); }
+
+script::Server& Game::Server() const { return *KvGameMain::GetInstance()->LuaServer(); }
+
+}  // namespace kv::bench
