@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/assets/asset_request.h"
 #include "engine/base/object.h"
 
 namespace kv {
@@ -34,6 +35,10 @@ class Resources {
 
   // Resolves {"asset": "path.ext"} to the resource at that path.
   static std::shared_ptr<const Linker> AssetLinker();
+
+  // The same, done in a later frame; decoding happens on a worker.
+  static std::shared_ptr<AssetRequest> LoadAsync(std::string_view name,
+                                                 const Type& type = Object::kType);
 
   // Lets go of the loaded resources that nothing else refers to.
   static void UnloadUnused();
