@@ -36,6 +36,7 @@ class BundleFile {
   ~BundleFile();
 
   const std::vector<std::string>& EntryNames() const;  // in the order written
+  bool Contains(const std::string& name) const;
   // Throws for a missing or damaged entry. Memory grows with the bytes really read.
   std::string Read(const std::string& name) const;
 

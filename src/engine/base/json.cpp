@@ -112,6 +112,14 @@ Json Json::Parse(std::string_view text, std::string fileName) {
   return {document, &document->root};
 }
 
+std::string Json::Quote(std::string_view text) {
+  try {
+    return nlohmann::ordered_json(text).dump();
+  } catch (const nlohmann::ordered_json::type_error&) {
+    throw Error(ErrorKind::Format, "\"{}\" is not UTF-8", text);
+  }
+}
+
 bool Json::IsNull() const { return NodeAt(node_).is_null(); }
 bool Json::IsNumber() const { return NodeAt(node_).is_number(); }
 bool Json::IsText() const { return NodeAt(node_).is_string(); }

@@ -18,6 +18,8 @@ class Json {
  public:
   // Comments are allowed. Nesting deeper than any real document is refused.
   static Json Parse(std::string_view text, std::string fileName);
+  // The text as it is written in a document. One that is not UTF-8 throws a Format error.
+  static std::string Quote(std::string_view text);
 
   bool IsNull() const;
   bool IsNumber() const;

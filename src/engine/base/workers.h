@@ -5,6 +5,7 @@
 
 namespace kv {
 
+// For the main thread to call.
 class Workers {
  public:
   // Runs `work` on a worker, where it may touch no engine object, and then `finish` on the main
