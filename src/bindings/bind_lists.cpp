@@ -6,6 +6,7 @@
 #include "bindings/engine/scene.h"
 #include "bindings/host/adapters.h"
 #include "bindings/host/core.h"
+#include "bindings/host/resources.h"
 
 namespace kv {
 
@@ -52,7 +53,9 @@ script::BindList BindCustom::GetBindList() {
       Lua_CallLuaFunc::reg,
       Lua_LuaScript::reg,
       Lua_KvGameMain::reg,
+      Lua_KvIO::reg,
       Lua_KvDynamicObject::reg,
+      Lua_KvSecurety::reg,
       Lua_KvUtil::reg,
   };
 }

@@ -1,0 +1,11 @@
+// The binding classes of host/resources.
+#pragma once
+
+#include "bindings/binding.h"
+
+namespace kv {
+
+KV_BINDING(Lua_KvIO);
+KV_BINDING(Lua_KvSecurety);
+
+}  // namespace kv
