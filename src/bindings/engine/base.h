@@ -12,6 +12,8 @@ KV_BINDING(Lua_Engine_Vector3);
 KV_BINDING(Lua_Engine_Vector4);
 KV_BINDING(Lua_Engine_Quaternion);
 KV_BINDING(Lua_Engine_Color);
+KV_BINDING(Lua_Engine_Rect);
+KV_BINDING(Lua_Engine_Bounds);
 KV_BINDING(Lua_Engine_Application);
 KV_BINDING(Lua_Engine_Log);
 KV_BINDING(Lua_Engine_Preferences);

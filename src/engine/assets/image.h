@@ -18,6 +18,7 @@ struct Image {
   Color GetPixel(int x, int y) const;
   void SetPixel(int x, int y, Color color);
   void FlipVertically();
+  std::size_t RowBytes() const { return static_cast<std::size_t>(width) * kBytesPerPixel; }
 
   int width = 0;
   int height = 0;

@@ -14,6 +14,9 @@ namespace kv {
 enum class AssetKind { Text, Texture, Material, Shader, Mesh, Template, Scene, Data };
 AssetKind KindOfFile(std::string_view path);
 
+// Whether such a file can give an asset of the class, as far as its name tells.
+bool CanGive(std::string_view path, const Type& wanted);
+
 // An image may have a JSON file beside it, "icons.png.meta", with its sampling and its sprites.
 inline constexpr std::string_view kSidecarExtension = ".meta";
 
@@ -30,7 +33,7 @@ class DecodedAsset {
   // The path of every {"asset": path} in the file, each once.
   virtual std::vector<std::string> References() const { return {}; }
 
-  // On the main thread, once. Gives the asset, named after its file, and then its parts: a
+  // On the main thread, once. Gives the asset, mostly named after its file, and then its parts: a
   // texture's sprites. A faulty file throws, and leaves nothing behind.
   virtual std::vector<Handle<Object>> Build(const std::shared_ptr<const Linker>& assets) = 0;
 };
@@ -43,5 +46,8 @@ std::unique_ptr<DecodedAsset> Decode(AssetSource source);
 // Where a component is wanted, a template gives that of its root.
 Handle<Object> PickAsset(const std::vector<Handle<Object>>& assets, const Type& wanted,
                          std::string_view name = {});
+
+// Whether nothing but this list, and the parts themselves, refers to a file's assets.
+bool AreUnused(const std::vector<Handle<Object>>& assets);
 
 }  // namespace kv

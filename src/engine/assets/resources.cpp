@@ -6,10 +6,11 @@
 #include <vector>
 
 #include "engine/assets/builtin_files.h"
-#include "engine/assets/importers.h"
+#include "engine/assets/importer.h"
 #include "engine/assets/text_asset.h"
 #include "engine/base/error.h"
 #include "engine/base/files.h"
+#include "engine/base/workers.h"
 #include "engine/scene/frame_loop.h"
 
 namespace kv {
@@ -20,9 +21,9 @@ namespace fs = std::filesystem;
 constexpr std::string_view kFolder = "resources/";
 
 struct Resource {
-  std::string path;                       // below resources/, with its extension
-  const EmbeddedFile* builtin = nullptr;  // null for a file of the game
-  Handle<Object> loaded = {};
+  std::string path;                         // below resources/, with its extension
+  const EmbeddedFile* builtin = nullptr;    // null for a file of the game
+  std::vector<Handle<Object>> loaded = {};  // the asset and its parts
   bool loading = false;
 };
 
@@ -66,7 +67,7 @@ Catalogue& TheCatalogue() {
   static Catalogue& catalogue = []() -> Catalogue& {
     FrameLoop::At(Stage::Shutdown) += [] {
       for (auto& [name, resources] : TheCatalogue().byName) {
-        for (Resource& resource : resources) resource.loaded = nullptr;
+        for (Resource& resource : resources) resource.loaded.clear();
       }
     };
     return *new Catalogue(MakeCatalogue({}));
@@ -82,10 +83,10 @@ Resource* FindNamed(std::string_view name, Predicate wanted) {
   return found == named->second.end() ? nullptr : &*found;
 }
 
-const Type& ClassOf(const Resource& resource) { return *ImporterFor(resource.path).type; }
-
 Resource* Find(std::string_view name, const Type& type) {
-  return FindNamed(name, [&](const Resource& resource) { return ClassOf(resource).IsA(type); });
+  return FindNamed(name, [&](const Resource& resource) {
+    return CanGive(resource.path, type) && !resource.path.ends_with(kSidecarExtension);
+  });
 }
 
 Resource* FindAt(std::string_view path) {
@@ -98,19 +99,28 @@ ResourceFile Read(const Resource& resource) {
   return {path, ReadFile(TheCatalogue().folder / resource.path)};
 }
 
-Handle<Object> LoadOnce(Resource& resource) {
-  if (resource.loaded) return resource.loaded;
+AssetSource SourceOf(const Resource& resource) {
+  ResourceFile file = Read(resource);
+  const Resource* sidecar = FindAt(resource.path + std::string(kSidecarExtension));
+  return {std::move(file.path), std::move(file.content), sidecar ? Read(*sidecar).content : ""};
+}
+
+bool IsLoaded(const Resource& resource) {
+  return !resource.loaded.empty() && resource.loaded.front();
+}
+
+// Takes what a worker has decoded, or else decodes it now.
+const std::vector<Handle<Object>>& LoadOnce(Resource& resource,
+                                            std::unique_ptr<DecodedAsset> decoded = nullptr) {
+  if (IsLoaded(resource)) return resource.loaded;
   struct Loading {
     bool& flag;
     ~Loading() { flag = false; }
   } loading{resource.loading};
   loading.flag = true;
 
-  ResourceFile file = Read(resource);
-  resource.loaded =
-      ImporterFor(resource.path)
-          .import({std::move(file.path), std::move(file.content), Resources::AssetLinker()});
-  if (resource.loaded->Name().empty()) resource.loaded->SetName(fs::path(resource.path).stem());
+  if (!decoded) decoded = Decode(SourceOf(resource));
+  resource.loaded = decoded->Build(Resources::AssetLinker());
   return resource.loaded;
 }
 
@@ -120,12 +130,12 @@ class ResourceLinker final : public Linker {
     const std::string path = reference.At("asset").AsText();
     Resource* resource = FindAt(path);
     if (!resource) reference.Fail(fmt::format("there is no resource \"{}\"", path));
-    if (!ClassOf(*resource).IsA(wanted)) {
-      reference.Fail(fmt::format("\"{}\" is a {}, not a {}", path, ClassOf(*resource).ShortName(),
-                                 wanted.ShortName()));
-    }
     if (resource->loading) reference.Fail(fmt::format("\"{}\" ends up referring to itself", path));
-    return LoadOnce(*resource);
+
+    const auto name = reference.Find("name");
+    Handle<Object> asset = PickAsset(LoadOnce(*resource), wanted, name ? name->AsText() : "");
+    if (!asset) reference.Fail(fmt::format("\"{}\" has no such {}", path, wanted.ShortName()));
+    return asset;
   }
 };
 
@@ -141,7 +151,33 @@ std::optional<ResourceFile> Resources::ReadText(std::string_view name) {
 
 Handle<Object> Resources::Load(std::string_view name, const Type& type) {
   Resource* resource = Find(name, type);
-  return resource ? LoadOnce(*resource) : nullptr;
+  return resource ? PickAsset(LoadOnce(*resource), type) : nullptr;
+}
+
+std::shared_ptr<AssetRequest> Resources::LoadAsync(std::string_view name, const Type& type) {
+  struct Job {
+    std::optional<AssetSource> source;  // none when there is nothing to decode
+    std::unique_ptr<DecodedAsset> decoded;
+  };
+  const auto job = std::make_shared<Job>();
+  const Resource* resource = Find(name, type);
+  if (resource && !IsLoaded(*resource)) Guarded([&] { job->source = SourceOf(*resource); });
+
+  auto request = std::make_shared<AssetRequest>();
+  const auto finish = [job, request, &type, name = std::string(name)] {
+    Handle<Object> asset;
+    Resource* found = Find(name, type);
+    if (found && (job->decoded || !job->source)) {
+      Guarded([&] { asset = PickAsset(LoadOnce(*found, std::move(job->decoded)), type); });
+    }
+    request->Finish(asset);
+  };
+  Workers::Run(
+      [job] {
+        if (job->source) job->decoded = Decode(std::move(*job->source));
+      },
+      finish);
+  return request;
 }
 
 std::shared_ptr<const Linker> Resources::AssetLinker() {
@@ -151,9 +187,7 @@ std::shared_ptr<const Linker> Resources::AssetLinker() {
 void Resources::UnloadUnused() {
   for (auto& [name, resources] : TheCatalogue().byName) {
     for (Resource& resource : resources) {
-      if (resource.loaded && ObjectTable::HandleCount(*resource.loaded) == 1) {
-        resource.loaded = nullptr;
-      }
+      if (AreUnused(resource.loaded)) resource.loaded.clear();
     }
   }
 }

@@ -17,6 +17,9 @@ class Shader : public Asset {
   // Among the loaded shaders, newest first, and then among the built-in ones; none when missing.
   static Handle<Shader> Find(std::string_view name);
 
+  // What the line `#pragma name "..."` says; empty without one.
+  static std::string_view DeclaredName(std::string_view source);
+
   const std::string& Source() const { return source_; }
 
  private:

@@ -198,4 +198,12 @@ void Json::Fail(std::string_view problem) const {
   throw Error(ErrorKind::Format, "{}: {}{}", FileName(), place, problem);
 }
 
+void Json::RequireKnownKeys(std::initializer_list<std::string_view> known) const {
+  for (const auto& [key, value] : Members()) {
+    if (std::ranges::find(known, key) == known.end()) {
+      value.Fail(fmt::format("the key '{}' is not known here", key));
+    }
+  }
+}
+
 }  // namespace kv

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -37,6 +38,8 @@ class Json {
   std::vector<std::pair<std::string, Json>> Members() const;  // in the document's order
   std::optional<Json> Find(std::string_view key) const;
   Json At(std::string_view key) const;
+  // Fails for any other key, which is most likely misspelt.
+  void RequireKnownKeys(std::initializer_list<std::string_view> known) const;
 
   const std::string& FileName() const;
   // Throws a Format error about this value.

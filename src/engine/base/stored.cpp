@@ -101,6 +101,11 @@ void LoadValue(Matrix4& value, const Json& json, const Linker&) {
   value = glm::transpose(glm::make_mat4(Numbers(json, 16).data()));
 }
 
+void LoadValue(Rect& value, const Json& json, const Linker&) {
+  const std::vector<float> n = Numbers(json, 4);
+  value = {n[0], n[1], n[2], n[3]};
+}
+
 void LoadValue(Color& value, const Json& json, const Linker&) {
   const std::vector<float> n = json.IsText() ? HexChannels(json) : Numbers(json, 3, 4);
   value = {n[0], n[1], n[2], n.size() == 4 ? n[3] : 1};

@@ -12,6 +12,7 @@
 #include "engine/base/json.h"
 #include "engine/base/math.h"
 #include "engine/base/object.h"
+#include "engine/base/rect.h"
 
 namespace kv {
 
@@ -55,6 +56,7 @@ void LoadValue(Vector3& value, const Json& json, const Linker&);
 void LoadValue(Vector4& value, const Json& json, const Linker&);
 void LoadValue(Quaternion& value, const Json& json, const Linker&);  // Euler angles or [x, y, z, w]
 void LoadValue(Matrix4& value, const Json& json, const Linker&);     // 16 numbers, row by row
+void LoadValue(Rect& value, const Json& json, const Linker&);        // [x, y, width, height]
 void LoadValue(Color& value, const Json& json, const Linker&);  // [r, g, b(, a)] or "#rrggbb(aa)"
 
 template <std::integral T>

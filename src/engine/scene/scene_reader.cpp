@@ -13,14 +13,6 @@
 namespace kv {
 namespace {
 
-void RequireKnownKeys(const Json& json, std::initializer_list<std::string_view> known) {
-  for (const auto& [key, value] : json.Members()) {
-    if (std::ranges::find(known, key) == known.end()) {
-      value.Fail(fmt::format("the key '{}' is not known here", key));
-    }
-  }
-}
-
 std::vector<Json> ElementsAt(const Json& json, std::string_view key) {
   const auto array = json.Find(key);
   return array ? array->Elements() : std::vector<Json>();
@@ -68,7 +60,7 @@ class Reader final : public Linker {
 
   Handle<Object> Resolve(const Json& reference, const Type& wanted) const override {
     if (const auto target = reference.Find("object")) {
-      RequireKnownKeys(reference, {"object"});
+      reference.RequireKnownKeys({"object"});
       return ResolveObject(*target, wanted);
     }
     if (!reference.Find("asset")) reference.Fail(R"(expected {"object": ...} or {"asset": ...})");
@@ -83,8 +75,8 @@ class Reader final : public Linker {
   };
 
   void ReadObject(const Json& json, SceneObject* parent) {
-    RequireKnownKeys(json, {"name", "id", "active", "tag", "layer", "persistent", "position",
-                            "rotation", "scale", "components", "children"});
+    json.RequireKnownKeys({"name", "id", "active", "tag", "layer", "persistent", "position",
+                           "rotation", "scale", "components", "children"});
     SceneObject& object = draft_.AddObject(json.At("name").AsText(), parent);
     ReadSettings(json, object, parent);
     ReadPose(json, object.GetTransform());
@@ -149,7 +141,7 @@ class Reader final : public Linker {
 }  // namespace
 
 void ReadScene(const SceneFile& file, Draft& draft) {
-  RequireKnownKeys(file.json, {"objects"});
+  file.json.RequireKnownKeys({"objects"});
   Reader(file, draft).Read(file.json.At("objects").Elements());
 }
 

@@ -1,0 +1,54 @@
+#include "engine/assets/shader_properties.h"
+
+#include <algorithm>
+#include <map>
+#include <mutex>
+#include <utility>
+
+namespace kv {
+namespace {
+
+struct Names {
+  std::mutex mutex;
+  std::map<std::string, int, std::less<>> ids;
+  std::vector<std::string> byId;
+};
+
+// Ids are taken while other static objects are made.
+Names& TheNames() {
+  static Names names;
+  return names;
+}
+
+}  // namespace
+
+int PropertyId(std::string_view name) {
+  Names& names = TheNames();
+  const std::lock_guard lock(names.mutex);
+  if (const auto known = names.ids.find(name); known != names.ids.end()) return known->second;
+  const int id = static_cast<int>(names.byId.size());
+  names.ids.emplace(names.byId.emplace_back(name), id);
+  return id;
+}
+
+std::string PropertyName(int id) {
+  Names& names = TheNames();
+  const std::lock_guard lock(names.mutex);
+  return id >= 0 && std::cmp_less(id, names.byId.size()) ? names.byId[id] : std::string();
+}
+
+void ShaderProperties::Set(int id, Value value) {
+  const auto entry = std::ranges::find(entries_, id, &Entry::id);
+  if (entry == entries_.end()) {
+    entries_.push_back({id, std::move(value)});
+  } else {
+    entry->value = std::move(value);
+  }
+}
+
+const ShaderProperties::Value* ShaderProperties::Find(int id) const {
+  const auto entry = std::ranges::find(entries_, id, &Entry::id);
+  return entry == entries_.end() ? nullptr : &entry->value;
+}
+
+}  // namespace kv
