@@ -133,7 +133,9 @@ class ResourceLinker final : public Linker {
     if (resource->loading) reference.Fail(fmt::format("\"{}\" ends up referring to itself", path));
 
     const auto name = reference.Find("name");
-    Handle<Object> asset = PickAsset(LoadOnce(*resource), wanted, name ? name->AsText() : "");
+    Handle<Object> asset;
+    if (CanGive(path, wanted))
+      asset = PickAsset(LoadOnce(*resource), wanted, name ? name->AsText() : "");
     if (!asset) reference.Fail(fmt::format("\"{}\" has no such {}", path, wanted.ShortName()));
     return asset;
   }

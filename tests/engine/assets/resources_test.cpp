@@ -1,6 +1,7 @@
 #include "engine/assets/resources.h"
 
 #include "engine/assets/text_asset.h"
+#include "engine/assets/texture.h"
 #include "engine/base/describe.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/scene_object.h"
@@ -58,7 +59,7 @@ TEST_F(ResourceFiles, OfOneNameAreToldApartByClass) {
   EXPECT_EQ(Resources::Load<TextAsset>("wheel")->Text(), "round");
   EXPECT_EQ(Resources::Load<TextAsset>("wheel")->Name(), "wheel");
   EXPECT_TRUE(Resources::Load<SceneObject>("wheel")->IsTemplate());
-  EXPECT_FALSE(Resources::Load<Transform>("wheel"));
+  EXPECT_FALSE(Resources::Load<Texture>("wheel"));
 }
 
 TEST_F(ResourceFiles, AreSharedUntilUnusedDestroyedOrShutDown) {
@@ -95,7 +96,7 @@ TEST_F(ResourceFiles, ABadReferenceNamesItsFileAndLeavesNothingBehind) {
   const auto before = ObjectTable::LiveCount();
   const std::pair<std::string, std::string> cases[] = {
       {"note.prefab", R"(cart.prefab: components[0].part: there is no resource "note.prefab")"},
-      {"note.txt", R"(cart.prefab: components[0].part: "note.txt" is a TextAsset, not a Scene)"},
+      {"note.txt", R"(cart.prefab: components[0].part: "note.txt" has no such Scene)"},
       {"back.prefab", R"(back.prefab: components[0].part: "cart.prefab" ends up referring to)"},
   };
   for (const auto& [part, problem] : cases) {

@@ -1,0 +1,104 @@
+#include "engine/assets/importer.h"
+
+#include "engine/assets/data_asset.h"
+#include "engine/assets/material.h"
+#include "engine/assets/mesh.h"
+#include "engine/assets/resources.h"
+#include "engine/assets/sprite.h"
+#include "engine/base/describe.h"
+#include "support/bundles.h"
+#include "support/engine.h"
+#include "support/failure.h"
+
+namespace kv {
+namespace {
+
+struct Badge : DataAsset {
+  KV_TYPE(DataAsset)
+
+ public:
+  Handle<Sprite> icon;
+  Handle<Material> look;
+};
+
+const Type Badge::kType =
+    Describe<Badge>("Badge").Field<&Badge::icon>("icon").Field<&Badge::look>("look");
+
+const MeshData kTriangle{{{0, 0, 0}, {0, 0, 2}, {4, 0, 0}}, {}, {}, {}, {}, {{0, 1, 2}}};
+
+class Importing : public Engine {
+ protected:
+  void SetUp() override {
+    folder.Write("icons.png", PlainPng(8, 4));
+    folder.Write("icons.png.meta", R"({"filter": "point", "sprites": [
+      {"name": "left", "rect": [0, 0, 4, 4]},
+      {"name": "right", "rect": [4, 0, 4, 4], "border": [1, 1, 1, 1]}]})");
+    folder.Write("glow.shader", "#pragma name \"Test/Glow\"\n");
+    folder.Write("gold.mat", R"({"shader": {"asset": "glow.shader"}, "keywords": ["SHINY"],
+      "properties": {"_Gloss": 0.5, "_Color": "#ff0000", "_MainTex": {"asset": "icons.png"}}})");
+    folder.Write("hero.asset", R"({"type": "Badge", "look": {"asset": "gold.mat"},
+      "icon": {"asset": "icons.png", "name": "right"}})");
+    Resources::Mount(folder.Path());
+  }
+};
+
+TEST_F(Importing, AssetsOfEveryKindReferToEachOther) {
+  const auto request = Resources::LoadAsync("hero");
+  EXPECT_FALSE(request->IsDone());
+  StepUntil([&] { return request->IsDone(); });
+  const Badge& badge = *request->GetAsset().As<Badge>();
+
+  EXPECT_EQ(badge.icon->GetRect(), (Rect{4, 0, 4, 4}));
+  EXPECT_EQ(badge.icon->Border(), Vector4(1));
+  EXPECT_EQ(badge.icon->GetTexture()->filterMode, FilterMode::Point);
+  EXPECT_EQ(badge.look->GetTexture(PropertyId("_MainTex")), badge.icon->GetTexture());
+  EXPECT_EQ(badge.look->GetFloat(PropertyId("_Gloss")), 0.5F);
+  EXPECT_EQ(badge.look->GetColor(PropertyId("_Color")), (Color{1, 0, 0, 1}));
+  EXPECT_TRUE(badge.look->IsKeywordEnabled("SHINY"));
+  EXPECT_EQ(badge.look->GetShader(), Shader::Find("Test/Glow").Get());
+}
+
+TEST_F(Importing, AnAtlasStaysWhileOneOfItsSpritesIsUsed) {
+  Handle<Sprite> sprite = Resources::Load<Sprite>("icons");
+  const Texture2D* texture = sprite->GetTexture();
+  Resources::UnloadUnused();
+  EXPECT_EQ(Resources::Load<Texture2D>("icons").Get(), texture);
+
+  sprite = nullptr;
+  Resources::UnloadUnused();
+  Step();
+  EXPECT_THAT(ObjectTable::FindAll(Texture::kType), IsEmpty());
+}
+
+TEST_F(Importing, AFaultyFileIsNamedAndLeavesNothingBehind) {
+  MeshData badIndex = kTriangle;
+  badIndex.submeshes[0][2] = 3;
+  const std::pair<AssetSource, const char*> cases[] = {
+      {{"a.png", "not an image"}, "a.png: this is no PNG"},
+      {{"a.png", PlainPng(2, 2), R"({"sprites": [{"name": "s", "rect": [1, 1, 2, 2]}]})"},
+       "a.png.meta: sprites[0].rect: the sprite lies outside"},
+      {{"a.mat", R"({"shader": "Nowhere"})"}, "a.mat: shader: there is no shader"},
+      {{"a.mat", R"({"shader": )"}, "a.mat"},
+      {{"a.asset", R"({"type": "SceneObject"})"}, "a.asset: type: there is no data asset type"},
+      {{"a.asset", R"({"type": "Badge", "size": 1})"}, "a.asset: size"},
+      {{"a.obj", "v 0 0 0"}, "a.obj: a model must be under assets/"},
+      {{"a.obj", EncodeMesh(badIndex)}, "a.obj: a mesh has an index outside"},
+      {{"a.obj", EncodeMesh(kTriangle).substr(0, 8) + "\xff\xff\xff\xff"}, "cut short"},
+  };
+  const std::size_t objects = ObjectTable::LiveCount();
+  for (const auto& [source, message] : cases) {
+    EXPECT_THAT(FailureOf([&] { Decode(source)->Build(Resources::AssetLinker()); }),
+                HasSubstr(message));
+  }
+  EXPECT_EQ(ObjectTable::LiveCount(), objects);
+}
+
+TEST_F(Importing, AMeshKnowsItsBoundsAndFacesItsClockwiseSide) {
+  const auto mesh = Decode({"a.FBX", EncodeMesh(kTriangle)})->Build(nullptr).front().As<Mesh>();
+  EXPECT_THAT(mesh->GetBounds().center, IsNear({2, 0, 1}));
+  mesh->RecalculateNormals();
+  EXPECT_THAT(mesh->Data().normals, testing::Each(IsNear(kUp)));
+}
+
+}  // namespace
+}  // namespace kv
