@@ -43,8 +43,12 @@ void Report::PrintHeading() { Print({"", "measured", "baseline", "ratio", "limit
 
 void Report::Compare(const Comparison& comparison, double limit) {
   const std::vector<double> times = BestTimes({comparison.subject, comparison.baseline});
-  const double ratio = times[0] / times[1];
-  Print({comparison.name, AsTime(times[0]), AsTime(times[1]), AsRatio(ratio), AsRatio(limit),
+  CompareTimes(comparison.name, times[0], times[1], limit);
+}
+
+void Report::CompareTimes(std::string_view name, double subject, double baseline, double limit) {
+  const double ratio = subject / baseline;
+  Print({name, AsTime(subject), AsTime(baseline), AsRatio(ratio), AsRatio(limit),
          Judge(ratio, limit)});
 }
 

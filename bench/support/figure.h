@@ -35,6 +35,8 @@ class Report {
 
   // The subject may take `limit` times as long as its baseline.
   void Compare(const Comparison& comparison, double limit);
+  // The same for work that the figure had to time itself, in seconds.
+  void CompareTimes(std::string_view name, double subject, double baseline, double limit);
   // The same for the geometric mean of several ratios.
   void CompareMean(const std::vector<Comparison>& comparisons, double limit);
   void AtMost(std::string_view name, double value, double limit, std::string_view unit = {});

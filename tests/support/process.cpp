@@ -21,6 +21,8 @@ using Clock = std::chrono::steady_clock;
 constexpr std::chrono::minutes kPatience{1};
 constexpr int kKilledBySignal = 128;
 
+double Seconds(timeval time) { return time.tv_sec + time.tv_usec / 1e6; }
+
 }  // namespace
 
 Process::Process(std::vector<std::string> command) : deadline_(Clock::now() + kPatience) {
@@ -73,7 +75,8 @@ ProcessResult Process::Finish() {
   }
   return {.status = WIFEXITED(status) ? WEXITSTATUS(status) : kKilledBySignal + WTERMSIG(status),
           .output = output_,
-          .peakBytes = static_cast<std::size_t>(usage.ru_maxrss) * 1024};
+          .peakBytes = static_cast<std::size_t>(usage.ru_maxrss) * 1024,
+          .cpuSeconds = Seconds(usage.ru_utime) + Seconds(usage.ru_stime)};
 }
 
 bool Process::ReadMore() {

@@ -15,6 +15,7 @@ struct ProcessResult {
   int status;             // as a shell gives it: 128 plus the number of a fatal signal
   std::string output;     // standard output and standard error together
   std::size_t peakBytes;  // resident memory; never less than the caller's own at the launch
+  double cpuSeconds;
 };
 
 // Waiting throws once the program has run for a minute, so one that hangs fails its test.

@@ -8,8 +8,8 @@
 
 namespace kv {
 
-TempFolder::TempFolder() {
-  std::string name = std::filesystem::temp_directory_path() / "kvhost-XXXXXX";
+TempFolder::TempFolder(const std::filesystem::path& parent) {
+  std::string name = parent / "kvhost-XXXXXX";
   if (!mkdtemp(name.data())) throw Error(ErrorKind::Io, "cannot make {}", name);
   path_ = name;
 }

@@ -8,7 +8,8 @@ namespace kv {
 
 class TempFolder {
  public:
-  TempFolder();
+  explicit TempFolder(const std::filesystem::path& parent);
+  TempFolder() : TempFolder(std::filesystem::temp_directory_path()) {}
   TempFolder(const TempFolder&) = delete;
   TempFolder& operator=(const TempFolder&) = delete;
   ~TempFolder();

@@ -1,17 +1,23 @@
 #include "engine/base/files.h"
 
-#include <sys/resource.h>
+#include <sys/stat.h>
 
-#include <csignal>
 #include <thread>
 
 #include "support/engine.h"
 #include "support/failure.h"
+#include "support/file_size_limit.h"
 
 namespace kv {
 namespace {
 
 namespace fs = std::filesystem;
+
+dev_t FileSystemOf(const fs::path& path) {
+  struct stat status = {};
+  stat(path.c_str(), &status);
+  return status.st_dev;
+}
 
 class Files : public Engine {
  protected:
@@ -36,17 +42,36 @@ TEST_F(Files, ConcurrentWritersNeverLeaveAMixture) {
 }
 
 TEST_F(Files, AWriteThatFailsHalfwayLeavesOnlyTheOldFile) {
-  std::signal(SIGXFSZ, SIG_IGN);
-  rlimit usual{};
-  getrlimit(RLIMIT_FSIZE, &usual);
-  const rlimit tight{10, usual.rlim_max};
-  setrlimit(RLIMIT_FSIZE, &tight);
-  const std::string failure = FailureOf([&] { ReplaceFile(file, std::string(100, 'x')); });
-  setrlimit(RLIMIT_FSIZE, &usual);
+  const std::string failure = FailureOf([&] {
+    const FileSizeLimit limit(10);
+    ReplaceFile(file, std::string(100, 'x'));
+  });
 
   EXPECT_EQ(failure, "IoError: " + file.string() + ": cannot write: File too large");
   EXPECT_EQ(ReadFile(file), "old");
   EXPECT_EQ(EntryCount(), 1);
+}
+
+TEST_F(Files, AMoveBetweenFileSystemsHappensWhollyOrNotAtAll) {
+  const fs::path memory = "/dev/shm";
+  if (!FolderExists(memory) || FileSystemOf(memory) == FileSystemOf(file)) {
+    GTEST_SKIP() << "there is no second file system";
+  }
+  const TempFolder elsewhere(memory);
+  const std::string content = std::string(100'000, 'x') + "end";
+  const fs::path source = elsewhere.Write("source", content);
+
+  const std::string failure = FailureOf([&] {
+    const FileSizeLimit limit(50'000);
+    MoveFile(source, file);
+  });
+  EXPECT_THAT(failure, HasSubstr("File too large"));
+  EXPECT_EQ(ReadFile(file), "old");
+  EXPECT_EQ(EntryCount(), 1);
+
+  MoveFile(source, file);
+  EXPECT_TRUE(ReadFile(file) == content);
+  EXPECT_FALSE(fs::exists(source));
 }
 
 TEST_F(Files, FailuresNameTheCause) {
