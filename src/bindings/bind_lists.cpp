@@ -40,6 +40,7 @@ script::BindList BindEngine::GetBindList() {
       Lua_Engine_Resources::reg,
       Lua_Engine_TextAsset::reg,
       Lua_Engine_AssetRequest::reg,
+      Lua_Engine_AssetBundle::reg,
       Lua_Engine_DataAsset::reg,
       Lua_Engine_Texture::reg,
       Lua_Engine_Texture2D::reg,

@@ -5,6 +5,7 @@
 
 namespace kv {
 
+KV_BINDING(Lua_Engine_AssetBundle);
 KV_BINDING(Lua_Engine_Resources);
 KV_BINDING(Lua_Engine_TextAsset);
 KV_BINDING(Lua_Engine_AssetRequest);

@@ -98,16 +98,4 @@ Handle<Object> PickAsset(const std::vector<Handle<Object>>& assets, const Type& 
   return nullptr;
 }
 
-bool AreUnused(const std::vector<Handle<Object>>& assets) {
-  std::size_t handles = 0;
-  std::size_t own = 0;
-  for (const Handle<Object>& asset : assets) {
-    if (!asset) continue;
-    handles += ObjectTable::HandleCount(*asset);
-    const auto* sprite = As<Sprite>(asset.Get());
-    own += sprite && sprite->GetTexture() ? 2 : 1;
-  }
-  return handles == own;
-}
-
 }  // namespace kv

@@ -47,7 +47,4 @@ std::unique_ptr<DecodedAsset> Decode(AssetSource source);
 Handle<Object> PickAsset(const std::vector<Handle<Object>>& assets, const Type& wanted,
                          std::string_view name = {});
 
-// Whether nothing but this list, and the parts themselves, refers to a file's assets.
-bool AreUnused(const std::vector<Handle<Object>>& assets);
-
 }  // namespace kv

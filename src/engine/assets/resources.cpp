@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/assets/built_assets.h"
 #include "engine/assets/builtin_files.h"
 #include "engine/assets/importer.h"
 #include "engine/assets/text_asset.h"
@@ -21,9 +22,9 @@ namespace fs = std::filesystem;
 constexpr std::string_view kFolder = "resources/";
 
 struct Resource {
-  std::string path;                         // below resources/, with its extension
-  const EmbeddedFile* builtin = nullptr;    // null for a file of the game
-  std::vector<Handle<Object>> loaded = {};  // the asset and its parts
+  std::string path;                       // below resources/, with its extension
+  const EmbeddedFile* builtin = nullptr;  // null for a file of the game
+  BuiltAssets loaded = {};
   bool loading = false;
 };
 
@@ -67,7 +68,7 @@ Catalogue& TheCatalogue() {
   static Catalogue& catalogue = []() -> Catalogue& {
     FrameLoop::At(Stage::Shutdown) += [] {
       for (auto& [name, resources] : TheCatalogue().byName) {
-        for (Resource& resource : resources) resource.loaded.clear();
+        for (Resource& resource : resources) resource.loaded = {};
       }
     };
     return *new Catalogue(MakeCatalogue({}));
@@ -105,14 +106,10 @@ AssetSource SourceOf(const Resource& resource) {
   return {std::move(file.path), std::move(file.content), sidecar ? Read(*sidecar).content : ""};
 }
 
-bool IsLoaded(const Resource& resource) {
-  return !resource.loaded.empty() && resource.loaded.front();
-}
-
 // Takes what a worker has decoded, or else decodes it now.
 const std::vector<Handle<Object>>& LoadOnce(Resource& resource,
                                             std::unique_ptr<DecodedAsset> decoded = nullptr) {
-  if (IsLoaded(resource)) return resource.loaded;
+  if (resource.loaded.AreWhole()) return resource.loaded.All();
   struct Loading {
     bool& flag;
     ~Loading() { flag = false; }
@@ -120,8 +117,8 @@ const std::vector<Handle<Object>>& LoadOnce(Resource& resource,
   loading.flag = true;
 
   if (!decoded) decoded = Decode(SourceOf(resource));
-  resource.loaded = decoded->Build(Resources::AssetLinker());
-  return resource.loaded;
+  resource.loaded = BuiltAssets(decoded->Build(Resources::AssetLinker()));
+  return resource.loaded.All();
 }
 
 class ResourceLinker final : public Linker {
@@ -163,7 +160,7 @@ std::shared_ptr<AssetRequest> Resources::LoadAsync(std::string_view name, const 
   };
   const auto job = std::make_shared<Job>();
   const Resource* resource = Find(name, type);
-  if (resource && !IsLoaded(*resource)) Guarded([&] { job->source = SourceOf(*resource); });
+  if (resource && !resource->loaded.AreWhole()) Guarded([&] { job->source = SourceOf(*resource); });
 
   auto request = std::make_shared<AssetRequest>();
   const auto finish = [job, request, &type, name = std::string(name)] {
@@ -189,7 +186,7 @@ std::shared_ptr<const Linker> Resources::AssetLinker() {
 void Resources::UnloadUnused() {
   for (auto& [name, resources] : TheCatalogue().byName) {
     for (Resource& resource : resources) {
-      if (AreUnused(resource.loaded)) resource.loaded.clear();
+      if (resource.loaded.AreUnused()) resource.loaded = {};
     }
   }
 }

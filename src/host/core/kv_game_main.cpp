@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "engine/assets/asset_bundle.h"
 #include "engine/assets/resources.h"
 #include "engine/base/describe.h"
 #include "engine/base/error.h"
@@ -66,7 +67,7 @@ bool KvGameMain::_clearInstance() {
   instance = nullptr;
   // Closing the state has collected all that the scripts held, but destroyed objects keep their
   // assets until the frame ends.
-  MainThread::Post(Resources::UnloadUnused);
+  MainThread::Post(UnloadUnusedAssets);
   return true;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/assets/resources.h"
 
 #include "bindings/engine/assets.h"
+#include "engine/assets/asset_bundle.h"
 #include "engine/assets/data_asset.h"
 #include "engine/assets/text_asset.h"
 #include "script/class.h"
@@ -22,7 +23,8 @@ void Lua_Engine_Resources::reg(lua_State* l) {
   script::Class<Resources>(l, "Engine.Resources")
       .Static<&Load>("Load")
       .Static<&LoadAsync>("LoadAsync")
-      .Static<&Resources::UnloadUnused>("UnloadUnused");
+      .Static<&Resources::UnloadUnused>("UnloadUnused")
+      .Static<&UnloadUnusedAssets>("UnloadUnusedAssets");
 }
 
 void Lua_Engine_TextAsset::reg(lua_State* l) {
