@@ -9,6 +9,7 @@
 #include "engine/base/error.h"
 #include "engine/base/log.h"
 #include "engine/base/main_thread.h"
+#include "engine/base/text.h"
 #include "engine/base/workers.h"
 #include "engine/scene/frame_loop.h"
 
@@ -19,12 +20,6 @@ namespace fs = std::filesystem;
 
 // Longer than any real chain of assets that hold one another.
 constexpr int kMaxUnloadRounds = 16;
-
-std::string ToLower(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-  return lower;
-}
 
 bool CanGive(const BundledAsset& asset, const Type& type) {
   return asset.Path() == kManifestAssetName ? AssetBundleManifest::kType.IsA(type)
