@@ -13,6 +13,7 @@
 #include "engine/base/error.h"
 #include "engine/base/files.h"
 #include "engine/base/json.h"
+#include "engine/base/text.h"
 
 namespace kv {
 namespace {
@@ -108,6 +109,12 @@ std::string EncodeArchive(const fs::path& path, const std::vector<BundleEntry>& 
 }
 
 }  // namespace
+
+std::string FoldBundleName(std::string_view name) {
+  std::string folded = ToLower(name);
+  std::ranges::replace(folded, '/', '_');
+  return folded;
+}
 
 void WriteBundle(const fs::path& path, const std::vector<BundleEntry>& entries) {
   ReplaceFile(path, entries.empty() ? std::string(kEmptyArchive) : EncodeArchive(path, entries));

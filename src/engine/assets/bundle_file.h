@@ -13,10 +13,14 @@ namespace kv {
 // Resource path "ui/icon.png" is the entry "Assets/Res/ui/icon.png"; a sidecar is an entry too.
 inline constexpr std::string_view kAssetNamePrefix = "Assets/Res/";
 inline constexpr std::string_view kBundleFolderName = "AssetBundles";  // below the package data
+inline constexpr std::string_view kBundleExtension = ".ab";
 inline constexpr std::string_view kShaderBundleName = "allshader.ab";
 // The bundle of this name holds one entry, the manifest.
 inline constexpr std::string_view kManifestBundleName = "AssetBundles";
 inline constexpr std::string_view kManifestAssetName = "AssetBundleManifest";
+
+// The form in which a name is a bundle's file: lower-case, with "_" for each "/".
+std::string FoldBundleName(std::string_view name);
 
 struct BundleEntry {
   std::string name;

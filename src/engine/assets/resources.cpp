@@ -36,21 +36,6 @@ struct Catalogue {
 
 std::string NameOf(std::string_view path) { return fs::path(path).replace_extension(); }
 
-std::vector<std::string> ListFiles(const fs::path& folder) {
-  std::vector<std::string> paths;
-  try {
-    if (!fs::exists(folder)) return paths;
-    constexpr auto kOptions = fs::directory_options::follow_directory_symlink;
-    for (const auto& entry : fs::recursive_directory_iterator(folder, kOptions)) {
-      if (entry.is_regular_file()) paths.push_back(entry.path().lexically_relative(folder));
-    }
-  } catch (const fs::filesystem_error& error) {
-    throw Error(ErrorKind::Io, "{}: cannot list: {}", folder.c_str(), error.code().message());
-  }
-  std::ranges::sort(paths);
-  return paths;
-}
-
 Catalogue MakeCatalogue(const fs::path& folder) {
   Catalogue catalogue{folder, {}};
   for (const std::string& path : ListFiles(folder))
@@ -141,6 +126,8 @@ class ResourceLinker final : public Linker {
 }  // namespace
 
 void Resources::Mount(const fs::path& folder) { TheCatalogue() = MakeCatalogue(folder); }
+
+bool Resources::Contains(std::string_view path) { return FindAt(path) != nullptr; }
 
 std::optional<ResourceFile> Resources::ReadText(std::string_view name) {
   const Resource* resource = Find(name, TextAsset::kType);

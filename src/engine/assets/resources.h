@@ -23,6 +23,9 @@ class Resources {
   // Lists the folder once; names are looked up in that list, so none can lead outside it.
   static void Mount(const std::filesystem::path& folder);
 
+  // Whether there is a resource at that path, which has its extension.
+  static bool Contains(std::string_view path);
+
   // The text resource of that name, read afresh.
   static std::optional<ResourceFile> ReadText(std::string_view name);
 

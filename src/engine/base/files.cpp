@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cerrno>
@@ -103,6 +104,8 @@ bool FileExists(const fs::path& path) {
   return fs::exists(status) && !fs::is_directory(status);
 }
 
+bool IsAbsent(const fs::path& path) { return StatusOf(path).type() == fs::file_type::not_found; }
+
 std::string ReadFile(const fs::path& path) {
   RequireName(path, "read");
   std::string content;
@@ -157,6 +160,31 @@ void RemoveFile(const fs::path& path) {
 }
 
 bool FolderExists(const fs::path& path) { return fs::is_directory(StatusOf(path)); }
+
+fs::path LocateFolder(const fs::path& folder, std::string_view role) {
+  std::error_code cause;
+  fs::path found = fs::canonical(folder, cause);
+  if (!cause && !fs::is_directory(found)) cause = std::make_error_code(std::errc::not_a_directory);
+  if (cause) {
+    throw Error(ErrorKind::Io, "{}: cannot open the {}: {}", folder.c_str(), role, cause.message());
+  }
+  return found;
+}
+
+std::vector<std::string> ListFiles(const fs::path& folder) {
+  std::vector<std::string> paths;
+  try {
+    if (!fs::exists(folder)) return paths;
+    constexpr auto kOptions = fs::directory_options::follow_directory_symlink;
+    for (const auto& entry : fs::recursive_directory_iterator(folder, kOptions)) {
+      if (entry.is_regular_file()) paths.push_back(entry.path().lexically_relative(folder));
+    }
+  } catch (const fs::filesystem_error& error) {
+    throw Error(ErrorKind::Io, "{}: cannot list: {}", folder.c_str(), error.code().message());
+  }
+  std::ranges::sort(paths);
+  return paths;
+}
 
 void MakeFolder(const fs::path& path) {
   RequireName(path, "make the folder");

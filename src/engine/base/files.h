@@ -6,11 +6,14 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kv {
 
 // Whether something other than a folder is there.
 bool FileExists(const std::filesystem::path& path);
+// What cannot be looked at counts as present, so that reading it reports the cause.
+bool IsAbsent(const std::filesystem::path& path);
 
 std::string ReadFile(const std::filesystem::path& path);
 // For a file that may be too large to hold in memory.
@@ -31,6 +34,10 @@ void MoveFile(const std::filesystem::path& from, const std::filesystem::path& to
 void RemoveFile(const std::filesystem::path& path);
 
 bool FolderExists(const std::filesystem::path& path);
+// The absolute path of a folder that must exist. The role names it in the error: "game folder".
+std::filesystem::path LocateFolder(const std::filesystem::path& folder, std::string_view role);
+// Every file at any depth, by its path below the folder, sorted. A missing folder has none.
+std::vector<std::string> ListFiles(const std::filesystem::path& folder);
 
 // Both make every missing parent too.
 void MakeFolder(const std::filesystem::path& path);

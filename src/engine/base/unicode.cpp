@@ -45,6 +45,8 @@ char32_t TakeCodePoint(std::u16string_view& text) {
 
 }  // namespace
 
+bool IsUtf8(std::string_view text) { return ToUtf8(ToUtf16(text)) == text; }
+
 std::u16string ToUtf16(std::string_view text) {
   std::u16string units;
   units.reserve(text.size());

@@ -10,4 +10,6 @@ namespace kv {
 std::u16string ToUtf16(std::string_view text);
 std::string ToUtf8(std::u16string_view text);
 
+bool IsUtf8(std::string_view text);
+
 }  // namespace kv

@@ -1,0 +1,98 @@
+#include "pack/sources.h"
+
+#include <algorithm>
+#include <map>
+
+#include "engine/assets/importer.h"
+#include "engine/base/files.h"
+#include "engine/base/json.h"
+#include "engine/base/text.h"
+#include "engine/base/unicode.h"
+#include "pack/source_error.h"
+#include "pack/source_reader.h"
+
+namespace kv {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Such as .gitignore, or what an editor keeps beside a file.
+bool IsHidden(const std::string& path) {
+  return path.starts_with('.') || path.find("/.") != std::string::npos;
+}
+
+bool IsModelCompanion(const std::string& path) {
+  const std::string lower = ToLower(path);
+  return lower.ends_with(".mtl") || lower.ends_with(".bin");
+}
+
+bool IsImage(const std::string& path) { return KindOfFile(path) == AssetKind::Texture; }
+
+// The same spellings make KvSpriteManager look for a sprite in an atlas.
+bool IsAtlasFolder(const std::string& folder) {
+  return folder.find("atlas") != std::string::npos || folder.find("Atlas") != std::string::npos;
+}
+
+bool ListsItsOwnSprites(const std::string& image, SourceReader& reader) {
+  const auto sidecar = reader.ReadIfPresent(SidecarOf(image));
+  if (!sidecar || sidecar->empty()) return false;
+  try {
+    return Json::Parse(*sidecar, InAssets(SidecarOf(image))).Find("sprites").has_value();
+  } catch (const Error& error) {
+    throw SourceError(error);
+  }
+}
+
+void CheckName(const std::string& path) {
+  if (path.find_first_of(",\r\n") != std::string::npos) {
+    throw SourceError(path, "the bundle list cannot hold a name with a comma or a line break");
+  }
+  if (!IsUtf8(path)) throw SourceError(path, "the name is not UTF-8");
+}
+
+void CheckSidecar(const std::string& sidecar, const std::vector<std::string>& files) {
+  const std::string image = sidecar.substr(0, sidecar.size() - kSidecarExtension.size());
+  if (!IsImage(image) || !std::ranges::binary_search(files, image)) {
+    throw SourceError(sidecar, "there is no image for this sidecar");
+  }
+}
+
+void SortByDistinctPaths(std::vector<Source>& sources) {
+  std::ranges::stable_sort(sources, {}, &Source::path);
+  const auto first = std::ranges::adjacent_find(sources, {}, &Source::path);
+  if (first == sources.end()) return;
+  throw SourceError(std::next(first)->origin,
+                    fmt::format("its resource path \"{}\" is also that of {}", first->path,
+                                InAssets(first->origin)));
+}
+
+}  // namespace
+
+std::vector<Source> FindSources(const fs::path& assets) {
+  std::vector<std::string> files = ListFiles(assets);
+  std::erase_if(files, [](const auto& file) { return IsHidden(file) || IsModelCompanion(file); });
+
+  SourceReader reader(assets);
+  std::vector<Source> sources;
+  std::map<std::string, std::vector<std::string>> atlases;
+  for (const std::string& file : files) {
+    CheckName(file);
+    const std::string folder = fs::path(file).parent_path();
+    if (file.ends_with(kSidecarExtension)) {
+      CheckSidecar(file, files);
+    } else if (IsImage(file) && IsAtlasFolder(folder) && !ListsItsOwnSprites(file, reader)) {
+      atlases[folder].push_back(file);
+    } else {
+      sources.push_back({.path = file, .origin = file});
+    }
+  }
+  for (auto& [folder, images] : atlases) {
+    sources.push_back({ToLower(folder) + ".png", folder + "/", std::move(images)});
+  }
+  SortByDistinctPaths(sources);
+  return sources;
+}
+
+std::string SidecarOf(const std::string& image) { return image + std::string(kSidecarExtension); }
+
+}  // namespace kv
