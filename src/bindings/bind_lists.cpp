@@ -65,6 +65,7 @@ script::BindList BindCustom::GetBindList() {
       Lua_KvCommonEvent::reg,
       Lua_CallLuaFunc::reg,
       Lua_LuaScript::reg,
+      Lua_KvAssetBundleLoader::reg,
       Lua_KvGameMain::reg,
       Lua_KvIO::reg,
       Lua_KvDynamicObject::reg,

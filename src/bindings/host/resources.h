@@ -5,6 +5,7 @@
 
 namespace kv {
 
+KV_BINDING(Lua_KvAssetBundleLoader);
 KV_BINDING(Lua_KvIO);
 KV_BINDING(Lua_KvSecurety);
 

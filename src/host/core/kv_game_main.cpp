@@ -10,6 +10,7 @@
 #include "engine/base/log.h"
 #include "engine/base/main_thread.h"
 #include "engine/device/screen.h"
+#include "host/resources/kv_asset_bundle_loader.h"
 
 namespace kv {
 namespace {
@@ -68,6 +69,7 @@ bool KvGameMain::_clearInstance() {
   // Closing the state has collected all that the scripts held, but destroyed objects keep their
   // assets until the frame ends.
   MainThread::Post(UnloadUnusedAssets);
+  if (KvAssetBundleLoader* loader = KvAssetBundleLoader::Instance()) loader->Reset();
   return true;
 }
 
