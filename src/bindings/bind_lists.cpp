@@ -69,7 +69,9 @@ script::BindList BindCustom::GetBindList() {
       Lua_KvGameMain::reg,
       Lua_KvIO::reg,
       Lua_KvDynamicObject::reg,
+      Lua_KvResourceManager::reg,
       Lua_KvSecurety::reg,
+      Lua_KvSpriteManager::reg,
       Lua_KvUtil::reg,
   };
 }

@@ -11,6 +11,7 @@
 #include "engine/base/main_thread.h"
 #include "engine/device/screen.h"
 #include "host/resources/kv_asset_bundle_loader.h"
+#include "host/resources/kv_sprite_manager.h"
 
 namespace kv {
 namespace {
@@ -108,6 +109,7 @@ void KvGameMain::OnJavaSdkInited() {
 void KvGameMain::doStart() {
   scheduleMovie();
   SetUpScreen();
+  GetSceneObject().AddComponent<KvSpriteManager>();
   _initLua();
 }
 

@@ -63,12 +63,9 @@ KvResourceAsyncLoader KvResourceAsyncLoader::Create(std::string_view _resource_p
 LOAD_RESULT KvResourceAsyncLoader::LoadingAysnc() {
   if (!lua_func) return GiveUp();
   switch (request_type) {
-    case LOAD_TYPE::TYPE_INITIAL:
-      return LoadFromCachedBundle();
-    case LOAD_TYPE::TYPE_CREAT_BUNDLE:
-      return LoadFromNewBundle();
-    case LOAD_TYPE::TYPE_FROM_RESOURCE:
-      return LoadFromResource();
+    case LOAD_TYPE::TYPE_INITIAL: return LoadFromCachedBundle();
+    case LOAD_TYPE::TYPE_CREAT_BUNDLE: return LoadFromNewBundle();
+    case LOAD_TYPE::TYPE_FROM_RESOURCE: return LoadFromResource();
   }
   return LOAD_RESULT::LOGIC_ERROR;
 }

@@ -13,7 +13,9 @@ constexpr auto kRawBytes = "a\0\xff\r\n"sv;
 class ResourceManager : public Game {
  protected:
   void SetUp() override {
-    WriteBundles(folder, {{"stone.ab", {{"world/stone.mat", "{}"}}}});
+    WriteBundles(folder, {{"stone.ab",
+                           {{"world/stone.mat", R"({"shader": {"asset": "rock.shader"}})"},
+                            {"rock.shader", R"(#pragma name "Rock")"}}}});
     folder.Write("resources/ui/icon.png", PlainPng(2, 2));
     folder.Write("resources/a.b.txt", "dotted");
     folder.Write("resources/raw.bytes", kRawBytes);
@@ -23,9 +25,6 @@ class ResourceManager : public Game {
 
 TEST_F(ResourceManager, LoadsFromBundlesAndWarnsOfWhatIsMissing) {
   Run(R"(
-    if not KvAssetBundleLoader.Instance() then
-      Engine.SceneObject('loader'):AddComponent(KvAssetBundleLoader)
-    end
     KvAssetBundleLoader.Instance():Init()
     local stone = R.LoadFromAssetBundle('world/stone', Engine.Material)
     assert(stone.name == 'stone')

@@ -26,22 +26,18 @@ TEST(AtlasPaths, NameAnAtlasAndASprite) {
 class SpriteCache : public Game {
  protected:
   void SetUp() override {
-    WriteBundles(folder, {{"common.ab",
-                           {{"ui/atlas/common.png", PlainPng(8, 8)},
-                            {"ui/atlas/common.png.meta", R"({"sprites": [
+    WriteBundles(
+        folder,
+        {{"common.ab",
+          {{"ui/atlas/common.png", PlainPng(8, 8)}, {"ui/atlas/common.png.meta", R"({"sprites": [
                                 {"name": "ok", "rect": [0, 0, 2, 2]},
                                 {"name": "cancel", "rect": [2, 0, 2, 2]},
                                 {"name": "Loud", "rect": [4, 0, 2, 2]}]})"}}},
-                          {"shop.ab",
-                           {{"ui/atlas/shop.png", PlainPng(4, 4)},
-                            {"ui/atlas/shop/coin.png", PlainPng(2, 2)}}},
-                          {"logo.ab", {{"ui/logo.png", PlainPng(4, 4)}}}});
+         {"shop.ab",
+          {{"ui/atlas/shop.png", PlainPng(4, 4)}, {"ui/atlas/shop/coin.png", PlainPng(2, 2)}}},
+         {"logo.ab", {{"ui/logo.png", PlainPng(4, 4)}}}});
     folder.Write("resources/ui/Star.png", PlainPng(2, 2));
-    Run(R"(
-      if not KvAssetBundleLoader.Instance() then
-        Engine.SceneObject('loader'):AddComponent(KvAssetBundleLoader)
-      end
-      KvAssetBundleLoader.Instance():Init())");
+    Run("KvAssetBundleLoader.Instance():Init()");
     Step();
     Run("sprites = KvSpriteManager.Instance()");
   }
@@ -82,14 +78,16 @@ TEST_F(SpriteCache, AnAtlasIsLoadedOnceAndGoesWithItsLastSprite) {
 }
 
 TEST_F(SpriteCache, ThePassRunsEveryTwoSeconds) {
-  for (int round = 0; round < 2; ++round) {
-    Load("ui/atlas/common/ok");
-    Release("ui/atlas/common/ok");
-    Advance(1.7s);
-    EXPECT_EQ(References("common.ab"), 1);
-    Advance(0.4s);
-    EXPECT_EQ(References("common.ab"), 0);
-  }
+  Load("ui/atlas/shop/coin");
+  Release("ui/atlas/shop/coin");
+  StepUntil([] { return References("shop.ab") == 0; });
+
+  Load("ui/atlas/common/ok");
+  Release("ui/atlas/common/ok");
+  Advance(1.9s);
+  EXPECT_EQ(References("common.ab"), 1);
+  Advance(0.2s);
+  EXPECT_EQ(References("common.ab"), 0);
 }
 
 TEST_F(SpriteCache, ANameThatTheAtlasLacksDisturbsNoCount) {
@@ -146,9 +144,12 @@ TEST_F(SpriteCache, ASingleImageIsCountedByTheLoaderAlone) {
 
 TEST_F(SpriteCache, TheOlderFormReadsResourcesAndKeepsItsBundles) {
   const std::pair<const char*, const char*> kCases[] = {
-      {"ui/Star.png", "Star"},         {"ui/logo", "(none)"},
-      {"UI/Atlas/Shop/Coin", "coin"},  {"ui/atlas/common/ok.png", "ok"},
-      {"ui/atlas/common/no", "(empty)"}, {"ui/atlas/gone/ok", "(empty)"},
+      {"ui/Star.png", "Star"},
+      {"ui/logo", "(none)"},
+      {"UI/Atlas/Shop/Coin", "coin"},
+      {"ui/atlas/common/ok.png", "ok"},
+      {"ui/atlas/common/no", "(empty)"},
+      {"ui/atlas/gone/ok", "(empty)"},
       {"atlas", "(empty)"},
   };
   for (const auto& [path, expected] : kCases) {

@@ -7,8 +7,7 @@ namespace {
 
 using namespace std::string_view_literals;
 
-constexpr auto kOnePixelGif =
-    "GIF89a\1\0\1\0\x80\0\0\xff\0\0\0\0\0,\0\0\0\0\1\0\1\0\0\2\2D\1\0;"sv;
+constexpr auto kOnePixelGif = "GIF89a\1\0\1\0\x80\0\0\xff\0\0\0\0\0,\0\0\0\0\1\0\1\0\0\2\2D\1\0;"sv;
 
 class TextureFromPath : public Game {
  protected:
