@@ -15,8 +15,10 @@ class Sprite : public Asset {
       : texture_(std::move(texture)), rect_(rect), border_(border) {}
 
   Texture2D* GetTexture() const { return texture_.Get(); }
-  Rect GetRect() const { return rect_; }      // pixels, from the texture's lower left corner
-  Vector4 Border() const { return border_; }  // pixels that do not stretch: left, bottom, right, top
+  Rect GetRect() const { return rect_; }  // pixels, from the texture's lower left corner
+  Vector4 Border() const {
+    return border_;
+  }  // pixels that do not stretch: left, bottom, right, top
 
  private:
   Handle<Texture2D> texture_;

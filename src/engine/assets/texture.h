@@ -34,7 +34,8 @@ class Texture2D : public Texture {
 
   const Image& GetImage() const { return image_; }
   void SetImage(Image image);
-  // Takes the file's pixels and size. For a damaged file it logs why, stays as it is and says false.
+  // Takes the file's pixels and size. For a damaged file it logs why, stays as it is and says
+  // false.
   bool LoadImage(ByteSpan file);
 
   Color GetPixel(int x, int y) const { return image_.GetPixel(x, y); }

@@ -13,7 +13,7 @@
 namespace kv {
 namespace {
 
-struct Badge : DataAsset {
+struct Medal : DataAsset {
   KV_TYPE(DataAsset)
 
  public:
@@ -21,8 +21,8 @@ struct Badge : DataAsset {
   Handle<Material> look;
 };
 
-const Type Badge::kType =
-    Describe<Badge>("Badge").Field<&Badge::icon>("icon").Field<&Badge::look>("look");
+const Type Medal::kType =
+    Describe<Medal>("Medal").Field<&Medal::icon>("icon").Field<&Medal::look>("look");
 
 const MeshData kTriangle{{{0, 0, 0}, {0, 0, 2}, {4, 0, 0}}, {}, {}, {}, {}, {{0, 1, 2}}};
 
@@ -36,7 +36,7 @@ class Importing : public Engine {
     folder.Write("glow.shader", "#pragma name \"Test/Glow\"\n");
     folder.Write("gold.mat", R"({"shader": {"asset": "glow.shader"}, "keywords": ["SHINY"],
       "properties": {"_Gloss": 0.5, "_Color": "#ff0000", "_MainTex": {"asset": "icons.png"}}})");
-    folder.Write("hero.asset", R"({"type": "Badge", "look": {"asset": "gold.mat"},
+    folder.Write("hero.asset", R"({"type": "Medal", "look": {"asset": "gold.mat"},
       "icon": {"asset": "icons.png", "name": "right"}})");
     Resources::Mount(folder.Path());
   }
@@ -46,16 +46,16 @@ TEST_F(Importing, AssetsOfEveryKindReferToEachOther) {
   const auto request = Resources::LoadAsync("hero");
   EXPECT_FALSE(request->IsDone());
   StepUntil([&] { return request->IsDone(); });
-  const Badge& badge = *request->GetAsset().As<Badge>();
+  const Medal& medal = *request->GetAsset().As<Medal>();
 
-  EXPECT_EQ(badge.icon->GetRect(), (Rect{4, 0, 4, 4}));
-  EXPECT_EQ(badge.icon->Border(), Vector4(1));
-  EXPECT_EQ(badge.icon->GetTexture()->filterMode, FilterMode::Point);
-  EXPECT_EQ(badge.look->GetTexture(PropertyId("_MainTex")), badge.icon->GetTexture());
-  EXPECT_EQ(badge.look->GetFloat(PropertyId("_Gloss")), 0.5F);
-  EXPECT_EQ(badge.look->GetColor(PropertyId("_Color")), (Color{1, 0, 0, 1}));
-  EXPECT_TRUE(badge.look->IsKeywordEnabled("SHINY"));
-  EXPECT_EQ(badge.look->GetShader(), Shader::Find("Test/Glow").Get());
+  EXPECT_EQ(medal.icon->GetRect(), (Rect{4, 0, 4, 4}));
+  EXPECT_EQ(medal.icon->Border(), Vector4(1));
+  EXPECT_EQ(medal.icon->GetTexture()->filterMode, FilterMode::Point);
+  EXPECT_EQ(medal.look->GetTexture(PropertyId("_MainTex")), medal.icon->GetTexture());
+  EXPECT_EQ(medal.look->GetFloat(PropertyId("_Gloss")), 0.5F);
+  EXPECT_EQ(medal.look->GetColor(PropertyId("_Color")), (Color{1, 0, 0, 1}));
+  EXPECT_TRUE(medal.look->IsKeywordEnabled("SHINY"));
+  EXPECT_EQ(medal.look->GetShader(), Shader::Find("Test/Glow").Get());
 }
 
 TEST_F(Importing, AnAtlasStaysWhileOneOfItsSpritesIsUsed) {
@@ -80,7 +80,7 @@ TEST_F(Importing, AFaultyFileIsNamedAndLeavesNothingBehind) {
       {{"a.mat", R"({"shader": "Nowhere"})"}, "a.mat: shader: there is no shader"},
       {{"a.mat", R"({"shader": )"}, "a.mat"},
       {{"a.asset", R"({"type": "SceneObject"})"}, "a.asset: type: there is no data asset type"},
-      {{"a.asset", R"({"type": "Badge", "size": 1})"}, "a.asset: size"},
+      {{"a.asset", R"({"type": "Medal", "size": 1})"}, "a.asset: size"},
       {{"a.obj", "v 0 0 0"}, "a.obj: a model must be under assets/"},
       {{"a.obj", EncodeMesh(badIndex)}, "a.obj: a mesh has an index outside"},
       {{"a.obj", EncodeMesh(kTriangle).substr(0, 8) + "\xff\xff\xff\xff"}, "cut short"},
