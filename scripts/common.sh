@@ -59,9 +59,10 @@ configure() {
   [[ -f $root/build/$1/build.ninja ]] || cmake -S "$root" --preset "$1" --log-level=WARNING >&2
 }
 
-# build PRESET [TARGET]
+# build PRESET [TARGET...]
 build() {
+  local targets=("${@:2}")
   install_missing_packages
   configure "$1"
-  cmake --build "$root/build/$1" --parallel "$(job_count)" --target "${2:-all}" >&2
+  cmake --build "$root/build/$1" --parallel "$(job_count)" --target "${targets[@]:-all}" >&2
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -185,7 +186,12 @@ TEST_F(Kvhost, PreferencesAreKeptAcrossRunsEvenFromTheTearDown) {
 }
 
 TEST_F(Kvhost, SamplePlaysWithoutErrors) {
-  const ProcessResult run = Launch(KV_SAMPLE_PATH, {"--headless", "--frames", "600"}).Finish();
+  const std::filesystem::path game = folder.Path() / "game";
+  std::filesystem::copy(KV_SAMPLE_PATH, game, std::filesystem::copy_options::recursive);
+  std::filesystem::remove(game / ".kvpack.json");  // so that nothing of an earlier run is kept
+  ExpectEnd(Process({KV_PACK_PATH, game}).Finish(), 0);
+
+  const ProcessResult run = Launch({"--headless", "--frames", "600"}).Finish();
   ExpectEnd(run, 0, {"Picked"});
   EXPECT_THAT(run.output, Not(HasSubstr("error: ")));
 }

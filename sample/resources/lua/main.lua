@@ -7,8 +7,16 @@ local Meadow = require "lua.world.meadow"
 function main()
   print("Welcome to " .. Engine.Application.productName)
 
+  -- The loader finds the files of assets/ in the bundles that kvpack made of them.
+  local loader = KvAssetBundleLoader.Instance()
+  loader:Init()
+
   local score = Score.New()
-  Gatherer.New(Meadow.New(), function(flower) score:Add(flower.name) end)
+  local meadow = Meadow.New(loader:LoadAsset("templates/flower"))
+  -- The meadow grows on while the gatherer loads.
+  loader:LoadAsync("templates/gatherer", function(template)
+    Gatherer.New(template, meadow, function(flower) score:Add(flower.name) end)
+  end)
 
   return {
     OnDestroy = function() score:Finish() end,

@@ -7,8 +7,8 @@ Gatherer.__index = Gatherer
 local SPEED = 4 -- metres a second
 local REACH = 0.3 -- metres
 
-function Gatherer.New(meadow, onPicked)
-  local object = spawn("gatherer", meadow.transform, Engine.Vector3.zero)
+function Gatherer.New(template, meadow, onPicked)
+  local object = spawn(template, meadow.transform, Engine.Vector3.zero)
   local self = { transform = object.transform, meadow = meadow, onPicked = onPicked }
   setmetatable(self, Gatherer)
   -- After the table come its functions for start, destruction and each frame.

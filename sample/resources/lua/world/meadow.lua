@@ -18,8 +18,9 @@ local function randomSpot()
   return Engine.Vector3(distance * math.cos(angle), 0, distance * math.sin(angle))
 end
 
-function Meadow.New()
-  local self = setmetatable({ transform = Engine.SceneObject("Meadow").transform }, Meadow)
+function Meadow.New(flowerTemplate)
+  local self = { transform = Engine.SceneObject("Meadow").transform, template = flowerTemplate }
+  setmetatable(self, Meadow)
   for _ = 1, MOST_FLOWERS do self:Grow() end
   Script.Timer.Every(SECONDS_TO_GROW, function() self:Grow() end)
   return self
@@ -27,7 +28,7 @@ end
 
 function Meadow:Grow()
   if #flowers() >= MOST_FLOWERS then return end
-  local flower = spawn("flower", self.transform, randomSpot())
+  local flower = spawn(self.template, self.transform, randomSpot())
   flower.name = KINDS[math.random(#KINDS)]
 end
 

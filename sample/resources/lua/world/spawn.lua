@@ -1,6 +1,6 @@
--- Copies one of the templates in resources/templates/ into the scene.
-return function(templateName, parent, position)
-  local object = Engine.Object.Instantiate(Engine.Resources.Load("templates/" .. templateName))
+-- Copies a template into the scene.
+return function(template, parent, position)
+  local object = Engine.Object.Instantiate(template)
   object.transform:SetParent(parent)
   object.transform.localPosition = position
   return object

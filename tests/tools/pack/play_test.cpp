@@ -1,0 +1,45 @@
+// Packs a game with kvpack, and plays it with kvhost.
+#include "support/bundles.h"
+#include "tools/pack/packing.h"
+
+namespace kv {
+namespace {
+
+using testing::HasSubstr;
+
+using PackedGames = Packing;
+
+TEST_F(PackedGames, ScriptsLoadWhatWasPacked) {
+  WriteAssets({{"Props/Crate.prefab", R"({"name": "Crate"})"},
+               {"Props/crate.obj", "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\n"},
+               {"Props/wood.png", PlainPng(8, 4)},
+               {"Props/wood.mat", R"({"shader": {"asset": "lit.shader"},
+                                      "properties": {"_MainTex": {"asset": "Props/wood.png"}}})"},
+               {"lit.shader", ""},
+               {"UI/Atlas/Common/Btn_OK.png", PlainPng(6, 5)},
+               {"UI/Atlas/Common/Btn_OK.png.meta", R"({"border": [1, 2, 3, 0]})"},
+               {"UI/Atlas/Common/Btn_No.png", PlainPng(9, 9)}});
+  game.Write("resources/lua/main.lua", R"(function main()
+    local loader = KvAssetBundleLoader.Instance()
+    loader:Init()
+    print("template", loader:LoadAsset("Props/Crate").name)
+    print("mesh", loader:LoadAsset("Props/crate.obj").vertexCount)
+    loader:LoadAsync("Props/wood.mat", function(material)
+      print("texture", material:GetTexture("_MainTex").width)
+      local sprite = KvSpriteManager.Instance():LoadSprite("UI/Atlas/Common/Btn_OK.png")
+      print("sprite", sprite.name, sprite.rect.width, sprite.border.z)
+      Engine.Application.Quit(0)
+    end)
+    return {}
+  end)");
+  Pack();
+
+  const ProcessResult run =
+      Process({KV_HOST_PATH, game.Path(), "--headless", "--data", game.Path() / "data"}).Finish();
+  EXPECT_EQ(run.status, 0);
+  EXPECT_THAT(run.output,
+              HasSubstr("template\tCrate\nmesh\t3\ntexture\t8\nsprite\tbtn_ok\t6\t3\n"));
+}
+
+}  // namespace
+}  // namespace kv
