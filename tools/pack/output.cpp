@@ -24,10 +24,11 @@ Output::Output(const fs::path& game)
       published_(game / "package" / kBundleFolderName),
       staged_(game / "package/.kvpack-new"),
       retired_(game / "package/.kvpack-old") {
+  // A run that was killed may have left these, even between its two renames.
+  if (FolderExists(retired_) && IsAbsent(published_)) Rename(retired_, published_);
+  if (FolderExists(retired_)) RemoveFolderWithContents(retired_);
+  if (FolderExists(staged_)) RemoveFolderWithContents(staged_);
   MakeFolder(published_);
-  // A run that was killed may have left these.
-  RemoveFolderWithContents(staged_);
-  RemoveFolderWithContents(retired_);
   MakeFolder(staged_);
 }
 

@@ -5,7 +5,6 @@
 
 #include "engine/base/application.h"
 #include "engine/base/log.h"
-#include "engine/base/text.h"
 #include "host/resources/kv_asset_bundle_loader.h"
 
 namespace kv {
@@ -16,12 +15,6 @@ bool StaysInBundleFolder(std::string_view name) {
   const std::filesystem::path path(name);
   return name.find('\0') == std::string_view::npos && path.is_relative() &&
          std::find(path.begin(), path.end(), "..") == path.end();
-}
-
-std::string FoldName(std::string_view name) {
-  std::string folded = ToLower(name);
-  std::ranges::replace(folded, '/', '_');
-  return folded;
 }
 
 void WarnOfFailedOpen(std::string_view bundle) { Log::Warning("load ab fail:{}", bundle); }
@@ -79,7 +72,7 @@ void KvAssetBundleLoader::Release(const std::string& bundle) {
 
 Handle<AssetBundle> KvAssetBundleLoader::LoadAssetBundle(std::string_view resPath,
                                                          bool /*unloadbundle*/) {
-  const std::string name = FoldName(resPath);
+  const std::string name = FoldBundleName(resPath);
   if (NeedsOpening(name) && OpenDependencies(name)) {
     if (const Handle<AssetBundle> bundle = OpenFile(name)) {
       cacheMap[name] = {nullptr, bundle};

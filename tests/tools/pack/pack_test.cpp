@@ -207,6 +207,17 @@ TEST_F(Kvpack, TheOldBundlesComeBackWhenTheListCannotBeWritten) {
   EXPECT_EQ(Entry("a.txt.ab", "a.txt"), "new");
 }
 
+TEST_F(Kvpack, WhatAKilledRunLeftIsPutInOrder) {
+  WriteAssets({{"a.txt", ""}});
+  Pack();
+  const Files package = Package();
+  fs::rename(game.Path() / "package/AssetBundles", game.Path() / "package/.kvpack-old");
+  game.Write("package/.kvpack-new/half.ab", "");
+
+  Pack();
+  EXPECT_EQ(Package(), package);
+}
+
 TEST_F(Kvpack, BadOptionsAndFoldersThatAreNoGameAreRefused) {
   const TempFolder empty;
   const std::pair<Names, std::string> commands[] = {
