@@ -13,10 +13,10 @@ function main()
 
   local score = Score.New()
   local meadow = Meadow.New(loader:LoadAsset("templates/flower"))
-  -- The meadow grows on while the gatherer loads.
-  loader:LoadAsync("templates/gatherer", function(template)
-    Gatherer.New(template, meadow, function(flower) score:Add(flower.name) end)
-  end)
+  local function onPicked(flower) score:Add(flower.name) end
+  Gatherer.New(loader:LoadAsset("templates/gatherer"), meadow, onPicked)
+  -- Play need not wait for the scenery.
+  loader:LoadAsync("templates/oak", function(oak) meadow:Plant(oak) end)
 
   return {
     OnDestroy = function() score:Finish() end,

@@ -32,6 +32,10 @@ function Meadow:Grow()
   flower.name = KINDS[math.random(#KINDS)]
 end
 
+function Meadow:Plant(treeTemplate)
+  spawn(treeTemplate, self.transform, Engine.Vector3(0, 0, RADIUS))
+end
+
 -- Nil when the meadow is bare.
 function Meadow:NearestFlower(position)
   local nearest, least = nil, math.huge
