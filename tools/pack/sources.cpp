@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/assets/importer.h"
+#include "engine/assets/sprite.h"
 #include "engine/base/files.h"
 #include "engine/base/json.h"
 #include "engine/base/text.h"
@@ -27,11 +28,6 @@ bool IsModelCompanion(const std::string& path) {
 }
 
 bool IsImage(const std::string& path) { return KindOfFile(path) == AssetKind::Texture; }
-
-// The same spellings make KvSpriteManager look for a sprite in an atlas.
-bool IsAtlasFolder(const std::string& folder) {
-  return folder.find("atlas") != std::string::npos || folder.find("Atlas") != std::string::npos;
-}
 
 bool ListsItsOwnSprites(const std::string& image, SourceReader& reader) {
   const auto sidecar = reader.ReadIfPresent(SidecarOf(image));
@@ -80,7 +76,7 @@ std::vector<Source> FindSources(const fs::path& assets) {
     const std::string folder = fs::path(file).parent_path();
     if (file.ends_with(kSidecarExtension)) {
       CheckSidecar(file, files);
-    } else if (IsImage(file) && IsAtlasFolder(folder) && !ListsItsOwnSprites(file, reader)) {
+    } else if (IsImage(file) && IsAtlasPath(folder) && !ListsItsOwnSprites(file, reader)) {
       atlases[folder].push_back(file);
     } else {
       sources.push_back({.path = file, .origin = file});

@@ -1,6 +1,8 @@
 // A named rectangle of a texture. An atlas is a texture with several of them.
 #pragma once
 
+#include <string_view>
+
 #include "engine/assets/texture.h"
 #include "engine/base/rect.h"
 
@@ -25,5 +27,10 @@ class Sprite : public Asset {
   Rect rect_;
   Vector4 border_;
 };
+
+// What kvpack packs into an atlas, and the host looks for in one. No other spelling counts.
+inline bool IsAtlasPath(std::string_view path) {
+  return path.find("atlas") != path.npos || path.find("Atlas") != path.npos;
+}
 
 }  // namespace kv

@@ -12,10 +12,6 @@ std::optional<AtlasPath> AtlasPath::Parse(std::string_view path) {
   return AtlasPath{plain.substr(0, slash), plain.substr(slash + 1)};
 }
 
-bool IsAtlasPath(std::string_view path) {
-  return path.find("atlas") != path.npos || path.find("Atlas") != path.npos;
-}
-
 std::string WithoutPng(std::string_view path) {
   std::string kept;
   for (std::size_t at; (at = path.find(kPngExtension)) != path.npos;) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/assets/sprite.h"
+
 namespace kv {
 
 inline constexpr std::string_view kPngExtension = ".png";
@@ -20,9 +22,6 @@ struct AtlasPath {
   std::string atlas;
   std::string sprite;
 };
-
-// Whether the path contains "atlas" or "Atlas"; no other spelling counts.
-bool IsAtlasPath(std::string_view path);
 
 // Removes every ".png", wherever it stands.
 std::string WithoutPng(std::string_view path);
