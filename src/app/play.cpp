@@ -3,6 +3,7 @@
 #include "app/interrupt.h"
 #include "engine/base/application.h"
 #include "engine/base/log.h"
+#include "engine/base/workers.h"
 #include "engine/scene/frame_loop.h"
 #include "host/core/kv_game_main.h"
 
@@ -36,6 +37,8 @@ bool RunFrames(std::optional<std::int64_t> limit) {
   std::int64_t failedFor = 0;
   while (!Application::ExitCode() && !WasInterrupted() && played != limit) {
     const LuaStage before = CurrentStage();
+    // Unpaced frames would outrun the workers, and a load would take minutes of game time.
+    Workers::WaitUntilIdle();
     FrameLoop::Step(1.0 / kFramesPerSecond);
     const LuaStage after = CurrentStage();
 

@@ -38,6 +38,7 @@ class Pool {
     {
       const std::lock_guard lock(mutex_);
       waiting_.push_back(&job);
+      ++unfinished_;
     }
     changed_.notify_one();
   }
@@ -51,6 +52,12 @@ class Pool {
     changed_.notify_all();
     for (std::thread& thread : std::exchange(threads_, {})) thread.join();
     stopping_ = false;
+    unfinished_ = 0;
+  }
+
+  void WaitUntilIdle() {
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [this] { return unfinished_ == 0; });
   }
 
   void DropJobs() { std::exchange(jobs_, {}); }
@@ -70,6 +77,8 @@ class Pool {
         job->failure = std::current_exception();
       }
       MainThread::Post([this, id = job->id] { Finish(id); });
+      const std::lock_guard lock(mutex_);
+      if (--unfinished_ == 0) idle_.notify_one();
     }
   }
 
@@ -97,7 +106,9 @@ class Pool {
 
   std::mutex mutex_;  // guards what follows
   std::condition_variable changed_;
+  std::condition_variable idle_;
   std::deque<Job*> waiting_;
+  int unfinished_ = 0;  // waiting or running
   bool stopping_ = false;
 };
 
@@ -118,6 +129,8 @@ Pool& ThePool() {
 void Workers::Run(std::function<void()> work, std::function<void()> finish) {
   ThePool().Add(std::move(work), std::move(finish));
 }
+
+void Workers::WaitUntilIdle() { ThePool().WaitUntilIdle(); }
 
 void Workers::Stop() {
   ThePool().JoinThreads();

@@ -13,6 +13,9 @@ class Workers {
   // are destroyed on the main thread. The threads start at first need.
   static void Run(std::function<void()> work, std::function<void()> finish);
 
+  // Afterwards, every `finish` so far runs in the next frame.
+  static void WaitUntilIdle();
+
   // Waits for the jobs that are running, and drops the others along with every `finish`.
   static void Stop();
 };
