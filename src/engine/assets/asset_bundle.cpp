@@ -20,6 +20,9 @@ namespace fs = std::filesystem;
 
 // Longer than any real chain of assets that hold one another.
 constexpr int kMaxUnloadRounds = 16;
+// A template that refers to itself dies only later in the frame, and the first round may come
+// before a frame has begun: so the next link can show after two rounds that seem to find nothing.
+constexpr int kMaxIdleRounds = 2;
 
 bool CanGive(const BundledAsset& asset, const Type& type) {
   return asset.Path() == kManifestAssetName ? AssetBundleManifest::kType.IsA(type)
@@ -41,13 +44,14 @@ std::vector<Handle<AssetBundle>> OpenBundles() {
 }
 
 // A destroyed asset holds on to others until its frame ends, so each link of a chain takes a frame.
-void UnloadUnusedInRounds(int rounds) {
+void UnloadUnusedInRounds(int round, int idleRounds) {
   const std::size_t before = ObjectTable::LiveCount();
   for (const Handle<AssetBundle>& bundle : OpenBundles()) bundle->DropUnusedAssets();
   Resources::UnloadUnused();
-  // A template that refers to itself outlives the round that lets go of it, hence the second one.
-  const bool goOn = ObjectTable::LiveCount() < before || rounds == kMaxUnloadRounds;
-  if (goOn && rounds > 1) MainThread::Post([rounds] { UnloadUnusedInRounds(rounds - 1); });
+  idleRounds = ObjectTable::LiveCount() < before ? 0 : idleRounds + 1;
+  if (round < kMaxUnloadRounds && idleRounds <= kMaxIdleRounds) {
+    MainThread::Post([=] { UnloadUnusedInRounds(round + 1, idleRounds); });
+  }
 }
 
 [[maybe_unused]] const bool kJoinedFrameLoop = [] {
@@ -154,6 +158,6 @@ Handle<AssetBundle> BundleRequest::GetBundle() {
   return bundle_;
 }
 
-void UnloadUnusedAssets() { UnloadUnusedInRounds(kMaxUnloadRounds); }
+void UnloadUnusedAssets() { UnloadUnusedInRounds(1, 0); }
 
 }  // namespace kv
