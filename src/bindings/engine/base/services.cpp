@@ -2,6 +2,7 @@
 #include "engine/base/application.h"
 #include "engine/base/log.h"
 #include "engine/base/preferences.h"
+#include "engine/base/random.h"
 #include "script/class.h"
 
 namespace kv {
@@ -34,6 +35,13 @@ void Lua_Engine_Log::reg(lua_State* l) {
       .Static<&Write<LogType::Log>>("Info")
       .Static<&Write<LogType::Warning>>("Warning")
       .Static<&Write<LogType::Error>>("Error");
+}
+
+void Lua_Engine_Random::reg(lua_State* l) {
+  script::Class<Random>(l, "Engine.Random")
+      .Static<&Random::Seed>("Seed")
+      .Static<&Random::Range>("Range")
+      .StaticProperty<&Random::Value>("value");
 }
 
 void Lua_Engine_Preferences::reg(lua_State* l) {
