@@ -3,6 +3,7 @@
 #include "bindings/engine/assets.h"
 #include "bindings/engine/base.h"
 #include "bindings/engine/device.h"
+#include "bindings/engine/graphics.h"
 #include "bindings/engine/scene.h"
 #include "bindings/host/adapters.h"
 #include "bindings/host/core.h"
@@ -56,6 +57,8 @@ script::BindList BindEngine::GetBindList() {
 
       Lua_Engine_Screen::reg,
       Lua_Engine_ScreenOrientation::reg,
+
+      Lua_Engine_RenderTexture::reg,
   };
 }
 

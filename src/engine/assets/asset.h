@@ -22,7 +22,12 @@ class Asset : public Object {
 
   // Rises with every change of the data; never 0.
   std::uint64_t Revision() const { return revision_; }
-  std::unique_ptr<DeviceCopy>& GetDeviceCopy() const { return deviceCopy_; }
+  // Made from the arguments at the first call. Each class of asset has one class of copy.
+  template <class Copy, class... Args>
+  Copy& DeviceCopyAs(const Args&... args) const {
+    if (!deviceCopy_) deviceCopy_ = std::make_unique<Copy>(args...);
+    return static_cast<Copy&>(*deviceCopy_);
+  }
 
  protected:
   void MarkChanged() { ++revision_; }

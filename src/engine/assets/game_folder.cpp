@@ -33,9 +33,8 @@ std::optional<SceneFile> FindScene(const fs::path& root, std::string_view name) 
   if (!IsAbsent(root / path)) {
     return SceneFile{Json::Parse(ReadFile(root / path), path), Resources::AssetLinker()};
   }
-  const auto builtins = BuiltinFiles();
-  const auto builtin = std::ranges::find(builtins, path, &EmbeddedFile::path);
-  if (builtin == builtins.end()) return std::nullopt;
+  const EmbeddedFile* builtin = FindBuiltinFile(path);
+  if (!builtin) return std::nullopt;
   return SceneFile{Json::Parse(builtin->content, "builtin/" + path), Resources::AssetLinker()};
 }
 

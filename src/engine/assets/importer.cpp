@@ -8,6 +8,7 @@
 #include "engine/assets/importers/importers.h"
 #include "engine/assets/material.h"
 #include "engine/assets/mesh.h"
+#include "engine/assets/primitives.h"
 #include "engine/assets/scene_asset.h"
 #include "engine/assets/sprite.h"
 #include "engine/assets/text_asset.h"
@@ -17,11 +18,13 @@ namespace kv {
 namespace {
 
 constexpr std::pair<std::string_view, AssetKind> kKindsByExtension[] = {
-    {".png", AssetKind::Texture},     {".jpg", AssetKind::Texture},  {".jpeg", AssetKind::Texture},
-    {".gif", AssetKind::Texture},     {".mat", AssetKind::Material}, {".shader", AssetKind::Shader},
-    {".fbx", AssetKind::Mesh},        {".gltf", AssetKind::Mesh},    {".glb", AssetKind::Mesh},
-    {".obj", AssetKind::Mesh},        {".scene", AssetKind::Scene},  {".asset", AssetKind::Data},
-    {".prefab", AssetKind::Template},
+    {".png", AssetKind::Texture},     {".jpg", AssetKind::Texture},
+    {".jpeg", AssetKind::Texture},    {".gif", AssetKind::Texture},
+    {".mat", AssetKind::Material},    {".shader", AssetKind::Shader},
+    {".fbx", AssetKind::Mesh},        {".gltf", AssetKind::Mesh},
+    {".glb", AssetKind::Mesh},        {".obj", AssetKind::Mesh},
+    {".scene", AssetKind::Scene},     {".asset", AssetKind::Data},
+    {".prefab", AssetKind::Template}, {".mesh", AssetKind::Primitive},
 };
 
 // An asset that is made from one piece of data.
@@ -44,6 +47,15 @@ std::unique_ptr<DecodedAsset> Decoded(std::string name, Data data) {
   return std::make_unique<DecodedData<T, Data>>(std::move(name), std::move(data));
 }
 
+MeshData DecodePrimitive(const AssetSource& source) {
+  const Json json = Json::Parse(source.content, source.path);
+  json.RequireKnownKeys({"shape"});
+  const Json shape = json.At("shape");
+  std::optional<MeshData> mesh = MakePrimitive(shape.AsText());
+  if (!mesh) shape.Fail(fmt::format("there is no shape \"{}\"", shape.AsText()));
+  return std::move(*mesh);
+}
+
 }  // namespace
 
 AssetKind KindOfFile(std::string_view path) {
@@ -61,7 +73,8 @@ bool CanGive(std::string_view path, const Type& wanted) {
     case AssetKind::Texture: return Texture2D::kType.IsA(wanted) || Sprite::kType.IsA(wanted);
     case AssetKind::Material: return Material::kType.IsA(wanted);
     case AssetKind::Shader: return Shader::kType.IsA(wanted);
-    case AssetKind::Mesh: return Mesh::kType.IsA(wanted);
+    case AssetKind::Mesh:
+    case AssetKind::Primitive: return Mesh::kType.IsA(wanted);
     case AssetKind::Template: return SceneObject::kType.IsA(wanted) || wanted.IsA(Component::kType);
     case AssetKind::Scene: return SceneAsset::kType.IsA(wanted);
     case AssetKind::Data: return DataAsset::kType.IsA(wanted) || wanted.IsA(DataAsset::kType);
@@ -80,6 +93,7 @@ std::unique_ptr<DecodedAsset> Decode(AssetSource source) {
     case AssetKind::Mesh:
       return Decoded<Mesh>(name,
                            NamingFile(source.path, [&] { return DecodeMesh(source.content); }));
+    case AssetKind::Primitive: return Decoded<Mesh>(name, DecodePrimitive(source));
     case AssetKind::Shader:
       if (const auto declared = Shader::DeclaredName(source.content); !declared.empty())
         name = declared;

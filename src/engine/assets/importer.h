@@ -11,7 +11,7 @@
 namespace kv {
 
 // What decides how a file is read: its extension, in any case.
-enum class AssetKind { Text, Texture, Material, Shader, Mesh, Template, Scene, Data };
+enum class AssetKind { Text, Texture, Material, Shader, Mesh, Primitive, Template, Scene, Data };
 AssetKind KindOfFile(std::string_view path);
 
 // Whether such a file can give an asset of the class, as far as its name tells.

@@ -1,5 +1,6 @@
 #include "bindings/engine/assets.h"
 #include "engine/assets/sprite.h"
+#include "engine/graphics/gpu.h"
 #include "script/class.h"
 
 namespace kv {
@@ -9,6 +10,11 @@ Bytes EncodeToPng(const Texture2D& texture) { return EncodePng(texture.GetImage(
 
 Bytes EncodeToJpeg(const Texture2D& texture, std::optional<int> quality) {
   return EncodeJpeg(texture.GetImage(), quality.value_or(75));
+}
+
+// Takes the pixels and their size, from the screen when there is no source.
+void ReadPixels(Texture2D& texture, RenderTexture* source, std::optional<Rect> area) {
+  texture.SetImage(Gpu::ReadPixels(source, area));
 }
 
 Handle<Sprite> CreateSprite(Texture2D& texture, std::optional<Rect> rect,
@@ -34,6 +40,7 @@ void Lua_Engine_Texture2D::reg(lua_State* l) {
       .Method<&Texture2D::GetPixel>("GetPixel")
       .Method<&Texture2D::SetPixel>("SetPixel")
       .Method<&Texture2D::LoadImage>("LoadImage")
+      .Method<&ReadPixels>("ReadPixels")
       .Method<&EncodeToPng>("EncodeToPng")
       .Method<&EncodeToJpeg>("EncodeToJpeg");
 }

@@ -1,0 +1,18 @@
+#pragma name "Engine/Unlit Transparent"
+#pragma queue transparent
+#pragma blend alpha
+#pragma depth_write off
+
+#include "surface"
+
+#ifdef VERTEX
+void main() {
+  PassSurface();
+  gl_Position = ObjectToClip(aPosition);
+}
+#endif
+
+#ifdef FRAGMENT
+out vec4 color;
+void main() { color = SurfaceColor(); }
+#endif

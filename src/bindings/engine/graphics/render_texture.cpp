@@ -1,0 +1,15 @@
+#include "engine/graphics/render_texture.h"
+
+#include "bindings/engine/graphics.h"
+#include "script/class.h"
+
+namespace kv {
+
+void Lua_Engine_RenderTexture::reg(lua_State* l) {
+  script::Class<RenderTexture, Texture>(l, "Engine.RenderTexture")
+      .Constructor<&script::New<RenderTexture, int, int>,
+                   &script::New<RenderTexture, int, int, int>>()
+      .Property<&RenderTexture::DepthBits>("depthBits");
+}
+
+}  // namespace kv
