@@ -28,6 +28,7 @@ script::BindList BindEngine::GetBindList() {
       Lua_Engine_CurveKey::reg,
       Lua_Engine_Curve::reg,
       Lua_Engine_Random::reg,
+      Lua_Engine_Ray::reg,
       Lua_Engine_Application::reg,
       Lua_Engine_Log::reg,
       Lua_Engine_Preferences::reg,
@@ -59,6 +60,13 @@ script::BindList BindEngine::GetBindList() {
       Lua_Engine_ScreenOrientation::reg,
 
       Lua_Engine_RenderTexture::reg,
+      Lua_Engine_Camera::reg,
+      Lua_Engine_ClearFlags::reg,
+      Lua_Engine_Renderer::reg,
+      Lua_Engine_MeshFilter::reg,
+      Lua_Engine_MeshRenderer::reg,
+      Lua_Engine_Light::reg,
+      Lua_Engine_RenderSettings::reg,
   };
 }
 

@@ -17,6 +17,7 @@ KV_BINDING(Lua_Engine_Bounds);
 KV_BINDING(Lua_Engine_CurveKey);
 KV_BINDING(Lua_Engine_Curve);
 KV_BINDING(Lua_Engine_Random);
+KV_BINDING(Lua_Engine_Ray);
 KV_BINDING(Lua_Engine_Application);
 KV_BINDING(Lua_Engine_Log);
 KV_BINDING(Lua_Engine_Preferences);

@@ -6,5 +6,12 @@
 namespace kv {
 
 KV_BINDING(Lua_Engine_RenderTexture);
+KV_BINDING(Lua_Engine_Camera);
+KV_BINDING(Lua_Engine_ClearFlags);
+KV_BINDING(Lua_Engine_Renderer);
+KV_BINDING(Lua_Engine_MeshFilter);
+KV_BINDING(Lua_Engine_MeshRenderer);
+KV_BINDING(Lua_Engine_Light);
+KV_BINDING(Lua_Engine_RenderSettings);
 
 }  // namespace kv

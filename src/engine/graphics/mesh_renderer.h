@@ -14,11 +14,16 @@ class MeshFilter : public Component {
   Handle<Mesh> sharedMesh;
 };
 
+// A submesh without a material is left out.
 class MeshRenderer : public Renderer {
   KV_TYPE(Renderer)
 
  public:
-  Bounds WorldBounds() const override;
+  Bounds WorldBounds() const override;  // without a mesh, the object's position alone
+
+ private:
+  void AddDraws(DrawList& list) const override;
+  const Mesh* FindMesh() const;
 };
 
 }  // namespace kv

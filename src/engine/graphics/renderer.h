@@ -1,6 +1,9 @@
 // Components that give cameras something to draw.
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/assets/material.h"
@@ -9,10 +12,15 @@
 
 namespace kv {
 
+class DrawList;
+
 class Renderer : public Behaviour {
   KV_TYPE(Behaviour)
 
  public:
+  // In the order of enabling; good until a renderer is enabled or disabled.
+  static std::span<Renderer* const> AllEnabled();
+
   std::vector<Handle<Material>> sharedMaterials;  // one for each submesh
   int lightmapIndex = -1;
   Vector4 lightmapScaleOffset{1, 1, 0, 0};
@@ -24,6 +32,20 @@ class Renderer : public Behaviour {
 
   virtual Bounds WorldBounds() const = 0;
   bool IsVisible() const;  // some camera saw it in this frame or the last
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  friend class Camera;
+
+  void MarkSeen();
+  virtual void AddDraws(DrawList& list) const = 0;
+
+  ListPlace place_;
+  std::optional<std::int64_t> lastSeenFrame_;
+  std::optional<std::uint64_t> ownMaterialId_;
 };
 
 }  // namespace kv

@@ -16,8 +16,8 @@ std::array<std::string, Layers::kCount>& LayerNames() {
 }
 
 std::set<std::string, std::less<>>& DefinedTags() {
-  static std::set<std::string, std::less<>> tags{std::string(Tags::kUntagged), "MainCamera",
-                                                 "Player"};
+  static std::set<std::string, std::less<>> tags{std::string(Tags::kUntagged),
+                                                 std::string(Tags::kMainCamera), "Player"};
   return tags;
 }
 

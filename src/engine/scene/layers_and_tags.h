@@ -21,6 +21,7 @@ class Layers {
 class Tags {
  public:
   static constexpr std::string_view kUntagged = "Untagged";
+  static constexpr std::string_view kMainCamera = "MainCamera";
 
   static void Define(std::string tag);
   static bool IsDefined(std::string_view tag);

@@ -10,6 +10,7 @@
 #include "engine/base/log.h"
 #include "engine/base/main_thread.h"
 #include "engine/device/screen.h"
+#include "engine/graphics/frame_drawing.h"
 #include "host/resources/kv_asset_bundle_loader.h"
 #include "host/resources/kv_sprite_manager.h"
 
@@ -108,6 +109,7 @@ void KvGameMain::OnJavaSdkInited() {
 
 void KvGameMain::doStart() {
   scheduleMovie();
+  FrameDrawing::BlackOutScreen();
   SetUpScreen();
   GetSceneObject().AddComponent<KvSpriteManager>();
   _initLua();

@@ -57,6 +57,8 @@ class KvAssetBundleLoader : public Behaviour {
   Handle<Shader> FindShader(std::string_view name) const;
   // Frees the normal and gloss maps of terrain and floor materials.
   void UnloadUnusedSceneTextures();
+  // The same for the first material of each renderer on and under the root, active or not.
+  void UnloadUnusedPrefabTextures(const SceneObject& root);
   void Delay(float seconds, ScriptFunction func);
   void dumpCacheMap() const {}
 

@@ -1,4 +1,6 @@
 // The texture rule: which maps terrain and floor materials can do without.
+#include "engine/graphics/renderer.h"
+#include "engine/scene/scene_object.h"
 #include "host/resources/kv_asset_bundle_loader.h"
 
 namespace kv {
@@ -21,6 +23,12 @@ void KvAssetBundleLoader::InitializeShaderPropertyIDs() {
 void KvAssetBundleLoader::UnloadUnusedSceneTextures() {
   for (const Handle<Object>& material : ObjectTable::FindAll(Material::kType)) {
     unloadUnusedTextures(*material.As<Material>());
+  }
+}
+
+void KvAssetBundleLoader::UnloadUnusedPrefabTextures(const SceneObject& root) {
+  for (const Renderer* renderer : root.GetComponentsInChildren<Renderer>(Inactive::Include)) {
+    if (Material* material = renderer->SharedMaterial()) unloadUnusedTextures(*material);
   }
 }
 

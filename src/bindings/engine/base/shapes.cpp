@@ -1,6 +1,7 @@
 #include "bindings/engine/base.h"
 #include "bindings/equality.h"
 #include "engine/base/bounds.h"
+#include "engine/base/ray.h"
 #include "engine/base/rect.h"
 
 namespace kv {
@@ -27,6 +28,17 @@ void Lua_Engine_Bounds::reg(lua_State* l) {
       .Property<&Bounds::Min>("min")
       .Property<&Bounds::Max>("max")
       .Property<&Bounds::Size>("size");
+}
+
+void Lua_Engine_Ray::reg(lua_State* l) {
+  script::Class<Ray>(l, "Engine.Ray")
+      .Constructor<[](Vector3 origin, Vector3 direction) {
+        return Ray{origin, Normalized(direction)};
+      }>()
+      .Method<&Ray::GetPoint>("GetPoint")
+      .Property<&Ray::origin>("origin")
+      .Property<&Ray::direction, [](Ray& ray, Vector3 to) { ray.direction = Normalized(to); }>(
+          "direction");
 }
 
 }  // namespace kv

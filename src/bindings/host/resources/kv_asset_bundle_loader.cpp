@@ -1,6 +1,7 @@
 #include "host/resources/kv_asset_bundle_loader.h"
 
 #include "bindings/host/resources.h"
+#include "engine/scene/scene_object.h"
 #include "script/class.h"
 
 namespace kv {
@@ -35,6 +36,7 @@ void Lua_KvAssetBundleLoader::reg(lua_State* l) {
       .Method<&Loader::unLoadAsset>("unLoadAsset")
       .Method<&Loader::UnLoadAllUnUsedAsset>("UnLoadAllUnUsedAsset")
       .Method<&Loader::FindShader>("FindShader")
+      .Method<&Loader::UnloadUnusedPrefabTextures>("UnloadUnusedPrefabTextures")
       .Method<&Loader::UnloadUnusedSceneTextures>("UnloadUnusedSceneTextures")
       .Method<&Loader::Delay>("Delay")
       .Method<&Loader::dumpCacheMap>("dumpCacheMap")
