@@ -1,4 +1,5 @@
 // kvhost: opens the game that the command line names, and plays it.
+#include <cstdlib>
 #include <exception>
 #include <optional>
 
@@ -7,9 +8,10 @@
 #include "app/play.h"
 #include "bindings/bind_lists.h"
 #include "engine/assets/game_folder.h"
-#include "engine/base/error.h"
+#include "engine/base/application.h"
 #include "engine/base/log.h"
 #include "engine/device/screen.h"
+#include "engine/device/window.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/scenes.h"
 
@@ -19,13 +21,8 @@ namespace {
 constexpr int kCannotStart = 2;
 
 void OpenScreen(const Options& options) {
-  if (!options.headless) {
-    throw Error(ErrorKind::NotSupported, "kvhost cannot open a window yet: give --headless");
-  }
-  if (!options.screenshot.empty()) {
-    throw Error(ErrorKind::NotSupported, "--screenshot: kvhost cannot draw yet");
-  }
   Screen::SetSize(options.size.width, options.size.height);
+  if (!options.headless) Window::Open(Application::productName);
 }
 
 void OpenGame(const Options& options) {
@@ -36,6 +33,8 @@ void OpenGame(const Options& options) {
 }
 
 int Run(int argc, const char* const* argv) {
+  // We report a missing driver in one line. This is set here because no other thread runs yet.
+  setenv("EGL_LOG_LEVEL", "fatal", /*overwrite=*/0);
   CatchInterrupts();
   std::optional<Options> options;
   try {
@@ -47,7 +46,7 @@ int Run(int argc, const char* const* argv) {
     FrameLoop::ShutDown();
     return kCannotStart;
   }
-  return Play(options->frames);
+  return Play(*options);
 }
 
 }  // namespace

@@ -56,7 +56,8 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv) {
          "The screen's size in pixels (1280x720)")
       ->type_name("WxH");
   app.add_option("--data", options.data, "Where the game keeps what it writes")->type_name("DIR");
-  app.add_option("--screenshot", options.screenshot, "Save the last frame")->type_name("FILE");
+  app.add_option("--screenshot", options.screenshot, "Save the last frame as a PNG")
+      ->type_name("FILE");
 
   try {
     app.parse(argc, argv);

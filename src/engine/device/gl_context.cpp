@@ -2,14 +2,17 @@
 
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
+#include <SDL.h>
 
 #include "engine/base/error.h"
 #include "engine/base/log.h"
+#include "engine/device/window.h"
 
 namespace kv {
 namespace {
 
 constexpr int kGlesVersion = 3;
+constexpr int kBitsPerChannel = 8;
 
 enum class State { Untried, Made, Unavailable };
 
@@ -20,7 +23,6 @@ void Require(bool succeeded, const char* complaint) {
   throw Error(ErrorKind::NotSupported, "{} (EGL error {:#x})", complaint, eglGetError());
 }
 
-// It lasts as long as the process, so whatever lets go of a texture late still has a context.
 void MakeSurfacelessContext() {
   const EGLDisplay display =
       eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
@@ -35,13 +37,21 @@ void MakeSurfacelessContext() {
       "the driver gives no context");
 }
 
+void MakeWindowContext() {
+  if (!(SDL_GetWindowFlags(Window::Native()) & SDL_WINDOW_OPENGL)) {
+    throw Error(ErrorKind::NotSupported, "no driver draws on this display");
+  }
+  if (!SDL_GL_CreateContext(Window::Native())) throw Error(ErrorKind::NotSupported, SDL_GetError());
+  SDL_GL_SetSwapInterval(1);  // where that is refused, FramePacer alone sets the pace
+}
+
 }  // namespace
 
 bool GlContext::Acquire() {
   if (state != State::Untried) return Exists();
   state = State::Unavailable;
   try {
-    MakeSurfacelessContext();
+    HasWindow() ? MakeWindowContext() : MakeSurfacelessContext();
     state = State::Made;
   } catch (const Error& error) {
     Log::Write({.type = LogType::Error,
@@ -53,8 +63,20 @@ bool GlContext::Acquire() {
 
 bool GlContext::Exists() { return state == State::Made; }
 
-bool GlContext::HasWindow() { return false; }
+bool GlContext::HasWindow() { return Window::IsOpen(); }
 
-void GlContext::Present() {}
+void GlContext::Present() {
+  if (Exists() && HasWindow()) SDL_GL_SwapWindow(Window::Native());
+}
+
+void GlContext::DescribeToWindow() {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, kGlesVersion);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+    SDL_GL_SetAttribute(channel, kBitsPerChannel);
+  }
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // the window only receives finished pictures
+}
 
 }  // namespace kv

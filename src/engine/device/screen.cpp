@@ -17,8 +17,16 @@ void Screen::SetSize(int width, int height) {
   if (width <= 0 || height <= 0) {
     throw Error(ErrorKind::OutOfRange, "a screen cannot be {}x{}", width, height);
   }
+  if (width == screenWidth && height == screenHeight) return;
   screenWidth = width;
   screenHeight = height;
+  Resized().Notify();
+}
+
+Action& Screen::Resized() {
+  // Never destroyed, so that a static object can take its listener off as the program ends.
+  static auto& resized = *new Action;
+  return resized;
 }
 
 }  // namespace kv

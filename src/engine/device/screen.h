@@ -1,6 +1,8 @@
 // The screen's size, and how the game wants the device to treat it.
 #pragma once
 
+#include "engine/base/callback.h"
+
 namespace kv {
 
 enum class ScreenOrientation {
@@ -19,6 +21,7 @@ class Screen {
   static int Width();  // pixels
   static int Height();
   static void SetSize(int width, int height);
+  static Action& Resized();  // fires after the size has changed
 
   static inline ScreenOrientation orientation = ScreenOrientation::AutoRotation;
   static inline bool autorotateToPortrait = true;
