@@ -6,7 +6,6 @@
 #include "engine/base/log.h"
 #include "engine/base/workers.h"
 #include "engine/device/frame_pacer.h"
-#include "engine/device/gl_context.h"
 #include "engine/device/window.h"
 #include "engine/graphics/gpu.h"
 #include "engine/scene/frame_loop.h"
@@ -55,7 +54,7 @@ void StepInWindow(FramePacer& pacer) {
   } while (Window::IsInBackground());
 
   FrameLoop::Step(pacer.Lap());
-  if (GlContext::Exists()) Guarded(Gpu::Present);
+  Guarded(Gpu::Present);
 }
 
 // Steps frames until there is a reason to stop, and answers whether the scripts ran.

@@ -4,13 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
-#include "support/process.h"
-#include "support/temp_folder.h"
+#include "support/kvhost.h"
 
 namespace kv {
 namespace {
@@ -19,41 +17,12 @@ using testing::HasSubstr;
 using testing::MatchesRegex;
 using testing::Not;
 
-using Words = std::vector<std::string>;
-
-constexpr const char* kMain = "resources/lua/main.lua";
-constexpr const char* kEmptyMain = "function main() return {} end";
-
-class Kvhost : public testing::Test {
- protected:
-  Process Launch(const std::string& game, const Words& options) const {
-    Words command = {KV_HOST_PATH, game, "--data", folder.Path() / "data"};
-    command.insert(command.end(), options.begin(), options.end());
-    return Process(command);
-  }
-  Process Launch(const Words& options) const { return Launch(folder.Path() / "game", options); }
-
-  void Write(const std::string& file, const std::string& content) const {
-    folder.Write("game/" + file, content);
-  }
-
-  // A sanitizer's report may end the run with the very status that a test expects.
-  static void ExpectEnd(const ProcessResult& run, int status, const Words& says = {}) {
-    EXPECT_EQ(run.status, status) << run.output;
-    for (const std::string& text : says) EXPECT_THAT(run.output, HasSubstr(text));
-    EXPECT_THAT(run.output, Not(HasSubstr("Sanitizer")));
-    EXPECT_THAT(run.output, Not(HasSubstr("runtime error:")));
-  }
-
-  TempFolder folder;
-};
-
 struct Case {
   std::string name;
   std::map<std::string, std::string> files = {{kMain, kEmptyMain}};
-  Words options = {"--headless"};
+  std::vector<std::string> options = {"--headless"};
   int status = 0;
-  Words says = {};
+  std::vector<std::string> says = {};
 };
 
 void PrintTo(const Case& given, std::ostream* out) { *out << given.name; }
@@ -130,11 +99,7 @@ const Case kCases[] = {
     {.name = "UnknownOption", .options = {"--headless", "--fast"}, .status = 2, .says = {"--fast"}},
     {.name = "BadFrames", .options = {"--frames", "-1"}, .status = 2, .says = {"--frames"}},
     {.name = "BadSize", .options = {"--size", "640x360p"}, .status = 2, .says = {"--size"}},
-    {.name = "NoWindowYet", .options = {}, .status = 2, .says = {"--headless"}},
-    {.name = "NoScreenshotYet",
-     .options = {"--headless", "--screenshot", "frame.png"},
-     .status = 2,
-     .says = {"--screenshot"}},
+    {.name = "NoDisplay", .options = {}, .status = 2, .says = {"no display", "--headless"}},
 };
 
 class KvhostRun : public Kvhost, public testing::WithParamInterface<Case> {};
@@ -186,11 +151,7 @@ TEST_F(Kvhost, PreferencesAreKeptAcrossRunsEvenFromTheTearDown) {
 }
 
 TEST_F(Kvhost, SamplePlaysWithoutErrors) {
-  const std::filesystem::path game = folder.Path() / "game";
-  std::filesystem::copy(KV_SAMPLE_PATH, game, std::filesystem::copy_options::recursive);
-  std::filesystem::remove(game / ".kvpack.json");  // so that nothing of an earlier run is kept
-  ExpectEnd(Process({KV_PACK_PATH, game}).Finish(), 0);
-
+  PackSample();
   const ProcessResult run = Launch({"--headless", "--frames", "600"}).Finish();
   ExpectEnd(run, 0, {"Picked"});
   EXPECT_THAT(run.output, Not(HasSubstr("error: ")));

@@ -56,10 +56,11 @@ Process::~Process() {
   waitpid(id_, nullptr, 0);
 }
 
-void Process::AwaitOutput(std::string_view text) {
+const std::string& Process::AwaitOutput(std::string_view text) {
   while (output_.find(text) == std::string::npos) {
     if (!ReadMore()) throw Error(ErrorKind::NotFound, "no \"{}\" in:\n{}", text, output_);
   }
+  return output_;
 }
 
 void Process::Signal(int number) const {

@@ -27,7 +27,8 @@ class Process {
   Process& operator=(const Process&) = delete;
   ~Process();  // kills a program that still runs
 
-  void AwaitOutput(std::string_view text);  // throws when the program ends without printing it
+  // Gives the output so far. Throws when the program ends without printing the text.
+  const std::string& AwaitOutput(std::string_view text);
   void Signal(int number) const;
   ProcessResult Finish();
 
