@@ -12,9 +12,12 @@ Bytes EncodeToJpeg(const Texture2D& texture, std::optional<int> quality) {
   return EncodeJpeg(texture.GetImage(), quality.value_or(75));
 }
 
-// Takes the pixels and their size, from the screen when there is no source.
-void ReadPixels(Texture2D& texture, RenderTexture* source, std::optional<Rect> area) {
-  texture.SetImage(Gpu::ReadPixels(source, area));
+void ReadTexture(Texture2D& texture, RenderTexture& source, std::optional<Rect> area) {
+  texture.SetImage(Gpu::ReadPixels(&source, area));
+}
+
+void ReadScreen(Texture2D& texture, std::optional<Rect> area) {
+  texture.SetImage(Gpu::ReadPixels(nullptr, area));
 }
 
 Handle<Sprite> CreateSprite(Texture2D& texture, std::optional<Rect> rect,
@@ -40,7 +43,7 @@ void Lua_Engine_Texture2D::reg(lua_State* l) {
       .Method<&Texture2D::GetPixel>("GetPixel")
       .Method<&Texture2D::SetPixel>("SetPixel")
       .Method<&Texture2D::LoadImage>("LoadImage")
-      .Method<&ReadPixels>("ReadPixels")
+      .Method<&ReadScreen, &ReadTexture>("ReadPixels")
       .Method<&EncodeToPng>("EncodeToPng")
       .Method<&EncodeToJpeg>("EncodeToJpeg");
 }
