@@ -30,6 +30,7 @@ TEST_F(Game, ScriptsSetShaderGlobalsAndReadPixelsBack) {
 
   Run("copy:ReadPixels(target)");
   EXPECT_THAT(Eval<Color>("copy:GetPixel(7, 3)"), IsColor({0, 0.5F, 0, 0.5F}));
+  Run("copy:ReadPixels(target, Engine.Rect(6, 0, 9, 9)); assert(copy.width == 2)");
   Run("copy:ReadPixels(Engine.Rect(10, 10, 3, 2)); assert(copy.width == 3)");
   EXPECT_THAT(Eval<Color>("copy:GetPixel(2, 1)"), IsColor(kBlue));
   Run("copy:ReadPixels(); assert(copy.width == Engine.Screen.width)");

@@ -12,12 +12,15 @@ Bytes EncodeToJpeg(const Texture2D& texture, std::optional<int> quality) {
   return EncodeJpeg(texture.GetImage(), quality.value_or(75));
 }
 
-void ReadTexture(Texture2D& texture, RenderTexture& source, std::optional<Rect> area) {
-  texture.SetImage(Gpu::ReadPixels(&source, area));
+// Each with a Rect, or without one.
+template <class... Area>
+void ReadTexture(Texture2D& texture, RenderTexture& source, Area... area) {
+  texture.SetImage(Gpu::ReadPixels(&source, area...));
 }
 
-void ReadScreen(Texture2D& texture, std::optional<Rect> area) {
-  texture.SetImage(Gpu::ReadPixels(nullptr, area));
+template <class... Area>
+void ReadScreen(Texture2D& texture, Area... area) {
+  texture.SetImage(Gpu::ReadPixels(nullptr, area...));
 }
 
 Handle<Sprite> CreateSprite(Texture2D& texture, std::optional<Rect> rect,
@@ -43,7 +46,7 @@ void Lua_Engine_Texture2D::reg(lua_State* l) {
       .Method<&Texture2D::GetPixel>("GetPixel")
       .Method<&Texture2D::SetPixel>("SetPixel")
       .Method<&Texture2D::LoadImage>("LoadImage")
-      .Method<&ReadScreen, &ReadTexture>("ReadPixels")
+      .Method<&ReadScreen<>, &ReadScreen<Rect>, &ReadTexture<>, &ReadTexture<Rect>>("ReadPixels")
       .Method<&EncodeToPng>("EncodeToPng")
       .Method<&EncodeToJpeg>("EncodeToJpeg");
 }
