@@ -1,5 +1,5 @@
-// The drawing stage of a frame: the enabled cameras by rising depth, and then the overlays. It makes
-// no GL context unless one of them draws.
+// The drawing stage of a frame: the enabled cameras by rising depth, and then the overlays. It
+// makes no GL context unless one of them draws.
 #pragma once
 
 #include "engine/base/callback.h"
