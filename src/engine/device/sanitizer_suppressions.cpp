@@ -1,0 +1,12 @@
+// What the sanitizers report inside the system's libraries, and we cannot mend. It stands here so
+// that kvhost and every test that may open a window or draw are linked with it.
+
+#ifdef __SANITIZE_ADDRESS__
+extern "C" const char* __lsan_default_suppressions() {
+  // One buffer is lost when SDL looks for the desktop's message bus and finds none.
+  return "leak:libdbus-1.so\n";
+}
+
+// Otherwise a table of what was suppressed ends the output.
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+#endif
