@@ -47,6 +47,3 @@ testing::Matcher<Vector3> IsNear(Vector3 expected, float tolerance) {
 void glm::PrintTo(const vec3& v, std::ostream* out) {
   *out << '(' << v.x << ", " << v.y << ", " << v.z << ')';
 }
-
-// libzip converts dates as it opens an archive, under a lock in libc that the sanitizer cannot see.
-extern "C" const char* __tsan_default_suppressions() { return "race:tzset_internal"; }

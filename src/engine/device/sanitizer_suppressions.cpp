@@ -10,3 +10,12 @@ extern "C" const char* __lsan_default_suppressions() {
 // Otherwise a table of what was suppressed ends the output.
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 #endif
+
+#ifdef __SANITIZE_THREAD__
+extern "C" const char* __tsan_default_suppressions() {
+  // The first counts the users of its fences with atomics, and the second takes a lock inside libc;
+  // the sanitizer sees neither.
+  return "race:swrast_dri.so\n"    // Mesa's software driver
+         "race:tzset_internal\n";  // libzip, converting dates as it opens an archive
+}
+#endif
