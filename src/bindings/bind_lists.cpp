@@ -4,6 +4,7 @@
 #include "bindings/engine/base.h"
 #include "bindings/engine/device.h"
 #include "bindings/engine/graphics.h"
+#include "bindings/engine/physics.h"
 #include "bindings/engine/scene.h"
 #include "bindings/host/adapters.h"
 #include "bindings/host/core.h"
@@ -67,6 +68,16 @@ script::BindList BindEngine::GetBindList() {
       Lua_Engine_MeshRenderer::reg,
       Lua_Engine_Light::reg,
       Lua_Engine_RenderSettings::reg,
+
+      Lua_Engine_Collider::reg,
+      Lua_Engine_BoxCollider::reg,
+      Lua_Engine_SphereCollider::reg,
+      Lua_Engine_CapsuleCollider::reg,
+      Lua_Engine_MeshCollider::reg,
+      Lua_Engine_CharacterController::reg,
+      Lua_Engine_CollisionFlags::reg,
+      Lua_Engine_RaycastHit::reg,
+      Lua_Engine_Physics::reg,
   };
 }
 

@@ -18,7 +18,7 @@ class CharacterController : public Collider {
   // do the colliders on and below its own object. A disabled controller stays where it is, and so
   // does one given a motion that is not finite.
   int Move(Vector3 motion);
-  int CollisionFlags() const { return flags_; }              // of the last move
+  int CollisionFlags() const { return flags_; }               // of the last move
   bool IsGrounded() const { return (flags_ & kBelow) != 0; }  // it touched something below
 
   Vector3 Center() const { return center_; }

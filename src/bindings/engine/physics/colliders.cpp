@@ -7,7 +7,9 @@
 namespace kv {
 
 void Lua_Engine_Collider::reg(lua_State* l) {
-  script::Class<Collider, Behaviour>(l, "Engine.Collider").Property<&Collider::IsTrigger, &Collider::SetTrigger>("isTrigger").Property<&Collider::WorldBounds>("bounds");
+  script::Class<Collider, Behaviour>(l, "Engine.Collider")
+      .Property<&Collider::IsTrigger, &Collider::SetTrigger>("isTrigger")
+      .Property<&Collider::WorldBounds>("bounds");
 }
 
 void Lua_Engine_BoxCollider::reg(lua_State* l) {
@@ -35,7 +37,10 @@ void Lua_Engine_MeshCollider::reg(lua_State* l) {
 }
 
 void Lua_Engine_CharacterController::reg(lua_State* l) {
-  script::Class<CharacterController, Collider>(l, "Engine.CharacterController").Method<&CharacterController::Move>("Move").Property<&CharacterController::IsGrounded>("isGrounded").Property<&CharacterController::CollisionFlags>("collisionFlags")
+  script::Class<CharacterController, Collider>(l, "Engine.CharacterController")
+      .Method<&CharacterController::Move>("Move")
+      .Property<&CharacterController::IsGrounded>("isGrounded")
+      .Property<&CharacterController::CollisionFlags>("collisionFlags")
       .Property<&CharacterController::Center, &CharacterController::SetCenter>("center")
       .Property<&CharacterController::Radius, &CharacterController::SetRadius>("radius")
       .Property<&CharacterController::Height, &CharacterController::SetHeight>("height")
@@ -45,7 +50,11 @@ void Lua_Engine_CharacterController::reg(lua_State* l) {
 }
 
 void Lua_Engine_CollisionFlags::reg(lua_State* l) {
-  script::Enum<int>(l, "Engine.CollisionFlags", {{"None", 0}, {"Sides", CharacterController::kSides}, {"Above", CharacterController::kAbove}, {"Below", CharacterController::kBelow}});
+  script::Enum<int>(l, "Engine.CollisionFlags",
+                    {{"None", 0},
+                     {"Sides", CharacterController::kSides},
+                     {"Above", CharacterController::kAbove},
+                     {"Below", CharacterController::kBelow}});
 }
 
 }  // namespace kv

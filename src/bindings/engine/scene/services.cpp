@@ -6,6 +6,18 @@
 #include "script/class.h"
 
 namespace kv {
+namespace {
+
+// A name that no layer has adds nothing.
+int MaskOfLayers(const Rest<std::string>& names) {
+  int mask = 0;
+  for (const std::string& name : names) {
+    if (const int layer = Layers::NameToLayer(name); layer >= 0) mask |= 1 << layer;
+  }
+  return mask;
+}
+
+}  // namespace
 
 void Lua_Engine_AsyncOperation::reg(lua_State* l) {
   script::Class<AsyncOperation>(l, "Engine.AsyncOperation")
@@ -34,7 +46,8 @@ void Lua_Engine_Scenes::reg(lua_State* l) {
 void Lua_Engine_Layers::reg(lua_State* l) {
   script::Class<Layers>(l, "Engine.Layers")
       .Static<&Layers::NameToLayer>("NameToLayer")
-      .Static<&Layers::LayerToName>("LayerToName");
+      .Static<&Layers::LayerToName>("LayerToName")
+      .Static<&MaskOfLayers>("GetMask");
 }
 
 }  // namespace kv

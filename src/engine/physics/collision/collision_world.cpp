@@ -135,7 +135,8 @@ void CollisionWorld::ForEachAlong(Bodies among, const CastRay& unitRay, const Bo
   if (among != Bodies::Solids) contents.triggers.ForEachAlong(unitRay, visit);
 }
 
-std::optional<BodyHit> CollisionWorld::Cast(Bodies among, const CastRay& unitRay, const BodyTest& counts) {
+std::optional<BodyHit> CollisionWorld::Cast(Bodies among, const CastRay& unitRay,
+                                            const BodyTest& counts) {
   std::optional<BodyHit> nearest;
   CastRay shortened = unitRay;
   const auto cast = [&](CollisionBody& body) {

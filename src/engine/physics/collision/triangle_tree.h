@@ -1,4 +1,5 @@
-// A mesh's triangles, sorted into a tree that all its colliders share. It works in the mesh's space.
+// A mesh's triangles, sorted into a tree that all its colliders share. It works in the mesh's
+// space.
 #pragma once
 
 #include <functional>
