@@ -9,6 +9,7 @@
 #include "bindings/host/adapters.h"
 #include "bindings/host/core.h"
 #include "bindings/host/resources.h"
+#include "bindings/host/world.h"
 
 namespace kv {
 
@@ -93,6 +94,10 @@ script::BindList BindCustom::GetBindList() {
       Lua_KvAssetBundleLoader::reg,
       Lua_KvGameMain::reg,
       Lua_KvIO::reg,
+      Lua_TreeNode::reg,
+      Lua_GameObjectSerializeInfo::reg,
+      Lua_KvQuadTree::reg,
+      Lua_KvQuadTreeObjMgr::reg,
       Lua_KvDynamicObject::reg,
       Lua_KvResourceManager::reg,
       Lua_KvSecurety::reg,

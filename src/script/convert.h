@@ -222,6 +222,27 @@ struct Convert<Rest<T>> {
   }
 };
 
+// For a struct that crosses as a table of named fields, and is copied.
+struct ConvertRecord {
+  static bool Matches(lua_State* l, int at) { return KindAt(l, at) == Kind::Table; }
+
+  // A field that the table lacks keeps its value.
+  template <class T>
+  static void ReadField(lua_State* l, int at, std::string_view name, T& field) {
+    CheckArray(l, at);
+    PushField(l, at, name);
+    if (!IsNil(l, Top(l))) field = Convert<T>::Check(l, Top(l));
+    Pop(l);
+  }
+  // Into the table on top of the stack.
+  template <class T>
+  static void WriteField(lua_State* l, std::string_view name, const T& field) {
+    PushText(l, name);
+    Convert<T>::Push(l, field);
+    SetEntry(l);
+  }
+};
+
 // Maps cross as tables too, and are copied.
 template <class Map>
 requires requires { typename Map::mapped_type; }

@@ -47,6 +47,11 @@ std::vector<ScriptValue> ScriptTable::Elements() const {
   return script::Convert<std::vector<ScriptValue>>::Check(call.State(), call.FirstResult());
 }
 
+int ScriptTable::AppendArgument(lua_State* l) {
+  lua_rawseti(l, 1, static_cast<int>(lua_objlen(l, 1)) + 1);
+  return 0;
+}
+
 ScriptValue::ScriptValue(lua_State* l, int at) {
   switch (lua_type(l, at)) {
     case LUA_TNONE:

@@ -19,6 +19,17 @@ class ScriptTable : public script::ScriptHandle {
   // As `table[key]` in a script; an error on the way is logged and gives nil.
   ScriptValue Get(std::string_view key) const;
   std::vector<ScriptValue> Elements() const;  // from 1 to the table's length
+
+  template <class T>
+  void Append(const T& element) const {
+    script::ProtectedCall call(AppendArgument, *this);
+    if (!call.State()) return;
+    script::Push(call.State(), element);
+    call.Run();
+  }
+
+ private:
+  static int AppendArgument(lua_State* l);
 };
 
 class ScriptValue {

@@ -73,6 +73,11 @@ int CheckArray(lua_State* l, int at) {
 
 void PushElement(lua_State* l, int table, int index) { lua_rawgeti(l, table, index); }
 
+void PushField(lua_State* l, int table, std::string_view name) {
+  PushText(l, name);
+  lua_rawget(l, table);
+}
+
 void PushNewTable(lua_State* l, std::size_t elements) {
   lua_createtable(l, static_cast<int>(elements), 0);
 }

@@ -58,6 +58,7 @@ void PushText(lua_State* l, std::string_view value);
 // Tables, read and written raw.
 int CheckArray(lua_State* l, int at);  // gives the length
 void PushElement(lua_State* l, int table, int index);
+void PushField(lua_State* l, int table, std::string_view name);
 void PushNewTable(lua_State* l, std::size_t elements);
 void SetElement(lua_State* l, int index);  // pops a value into the table below it
 void SetEntry(lua_State* l);               // pops a value and its key into the table below them

@@ -13,6 +13,7 @@
 #include "engine/graphics/frame_drawing.h"
 #include "host/resources/kv_asset_bundle_loader.h"
 #include "host/resources/kv_sprite_manager.h"
+#include "host/world/streaming/kv_quad_tree_obj_mgr.h"
 
 namespace kv {
 namespace {
@@ -112,6 +113,7 @@ void KvGameMain::doStart() {
   FrameDrawing::BlackOutScreen();
   SetUpScreen();
   GetSceneObject().AddComponent<KvSpriteManager>();
+  GetSceneObject().AddComponent<KvQuadTreeObjMgr>();
   _initLua();
 }
 

@@ -1,0 +1,13 @@
+// The binding classes of host/world.
+#pragma once
+
+#include "bindings/binding.h"
+
+namespace kv {
+
+KV_BINDING(Lua_TreeNode);
+KV_BINDING(Lua_GameObjectSerializeInfo);
+KV_BINDING(Lua_KvQuadTree);
+KV_BINDING(Lua_KvQuadTreeObjMgr);
+
+}  // namespace kv
