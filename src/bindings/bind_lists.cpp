@@ -4,6 +4,7 @@
 #include "bindings/engine/base.h"
 #include "bindings/engine/device.h"
 #include "bindings/engine/graphics.h"
+#include "bindings/engine/navigation.h"
 #include "bindings/engine/physics.h"
 #include "bindings/engine/scene.h"
 #include "bindings/host/adapters.h"
@@ -79,6 +80,13 @@ script::BindList BindEngine::GetBindList() {
       Lua_Engine_CollisionFlags::reg,
       Lua_Engine_RaycastHit::reg,
       Lua_Engine_Physics::reg,
+
+      Lua_Engine_NavMesh::reg,
+      Lua_Engine_NavMeshPath::reg,
+      Lua_Engine_NavMeshPathStatus::reg,
+      Lua_Engine_NavMeshSurface::reg,
+      Lua_Engine_NavMeshArea::reg,
+      Lua_Engine_NavMeshAgent::reg,
   };
 }
 
@@ -94,6 +102,8 @@ script::BindList BindCustom::GetBindList() {
       Lua_KvAssetBundleLoader::reg,
       Lua_KvGameMain::reg,
       Lua_KvIO::reg,
+      Lua_KvMoveHelper::reg,
+      Lua_KvPathFind::reg,
       Lua_TreeNode::reg,
       Lua_GameObjectSerializeInfo::reg,
       Lua_KvQuadTree::reg,

@@ -9,5 +9,7 @@ KV_BINDING(Lua_TreeNode);
 KV_BINDING(Lua_GameObjectSerializeInfo);
 KV_BINDING(Lua_KvQuadTree);
 KV_BINDING(Lua_KvQuadTreeObjMgr);
+KV_BINDING(Lua_KvMoveHelper);
+KV_BINDING(Lua_KvPathFind);
 
 }  // namespace kv

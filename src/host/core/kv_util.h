@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/physics/physics.h"
 #include "engine/scene/scene_object.h"
 
 namespace kv {
@@ -13,9 +14,10 @@ class KvUtil : public PlainObject {
   KV_TYPE(PlainObject)
 
  public:
-  // Kept for the scripts; the host reads neither.
+  // Kept for the scripts; the host reads none of them.
   static inline bool bProjectorShadowOptimized = true;
   static inline bool bUIResolutionOptimized = true;
+  static inline RaycastHit hitInfo;
 
   // Poses (kv_util_transforms.cpp).
   static void SetPosition(SceneObject& go, float x, float y, float z);

@@ -161,7 +161,7 @@ TEST_F(MoveHelper, TurningTakesRadiansForDegrees) {
 TEST_F(MoveHelper, TheSharedHitRecordStartsEmptyAndDoesNotSwayTheProbes) {
   EXPECT_TRUE(Eval<bool>("KvUtil.hitInfo.collider == nil and KvUtil.hitInfo.point == V.zero"));
   Run("box(V(0, -2.5, 0), V.one) "
-      "KvUtil.hitInfo = select(2, Engine.Physics.Raycast(V.zero, V(0, -1, 0), nil, 9, mask))");
+      "KvUtil.hitInfo = Engine.Physics.Raycast(V.zero, V(0, -1, 0), 9, mask)");
   EXPECT_NEAR(Eval<float>("KvUtil.hitInfo.distance"), 2, 1e-3);
   EXPECT_EQ(Eval<float>("M.GetHeightToGround(t, 1, mask, nil)"), -1);
 }

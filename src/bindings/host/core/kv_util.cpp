@@ -88,7 +88,8 @@ void Lua_KvUtil::reg(lua_State* l) {
   BindGeometry(type);
   type.Constructor<&script::New<KvUtil>>()
       .StaticProperty<&KvUtil::bProjectorShadowOptimized>("bProjectorShadowOptimized")
-      .StaticProperty<&KvUtil::bUIResolutionOptimized>("bUIResolutionOptimized");
+      .StaticProperty<&KvUtil::bUIResolutionOptimized>("bUIResolutionOptimized")
+      .StaticProperty<&KvUtil::hitInfo>("hitInfo");
 }
 
 }  // namespace kv
