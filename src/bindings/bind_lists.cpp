@@ -96,8 +96,10 @@ script::BindList BindDll::GetBindList() { return {}; }
 
 script::BindList BindCustom::GetBindList() {
   return {
+      Lua_CameraShaker::reg,
       Lua_KvCommonEvent::reg,
       Lua_CallLuaFunc::reg,
+      Lua_CaptureCamera::reg,
       Lua_LuaScript::reg,
       Lua_KvAssetBundleLoader::reg,
       Lua_KvGameMain::reg,
@@ -113,6 +115,7 @@ script::BindList BindCustom::GetBindList() {
       Lua_KvSecurety::reg,
       Lua_KvSpriteManager::reg,
       Lua_KvUtil::reg,
+      Lua_KwCamera::reg,
   };
 }
 

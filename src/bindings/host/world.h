@@ -5,6 +5,9 @@
 
 namespace kv {
 
+KV_BINDING(Lua_CameraShaker);
+KV_BINDING(Lua_CaptureCamera);
+KV_BINDING(Lua_KwCamera);
 KV_BINDING(Lua_TreeNode);
 KV_BINDING(Lua_GameObjectSerializeInfo);
 KV_BINDING(Lua_KvQuadTree);

@@ -4,7 +4,10 @@
 #include "engine/assets/resources.h"
 #include "engine/base/error.h"
 #include "engine/base/log.h"
+#include "engine/scene/game_time.h"
 #include "host/core/kv_game_main.h"
+#include "host/world/capture_camera.h"
+#include "host/world/kw_camera.h"
 
 namespace kv {
 namespace {
@@ -60,6 +63,8 @@ void KvGameMain::_startLuaMain() {
 
 void KvGameMain::OnFrame() {
   if (lua_update) lua_update();
+  KwCamera::DoUpdate(Time::DeltaTime());
+  CaptureCamera::DoUpdate(Time::DeltaTime());
 }
 
 void KvGameMain::OnLateFrame() {
