@@ -1,24 +1,31 @@
 -- Meadow: a gatherer walks from flower to flower and picks them, while new ones grow.
 local Score = require "lua.score"
+local FollowCamera = require "lua.world.follow_camera"
 local Gatherer = require "lua.world.gatherer"
+local Landscape = require "lua.world.landscape"
 local Meadow = require "lua.world.meadow"
+local Scenery = require "lua.world.scenery"
 
 -- The host calls this once, and from then on the functions in the table that it returns.
 function main()
   print("Welcome to " .. Engine.Application.productName)
+  math.randomseed(7)
 
   -- The loader finds the files of assets/ in the bundles that kvpack made of them.
   local loader = KvAssetBundleLoader.Instance()
   loader:Init()
 
-  local score = Score.New()
+  Landscape.Build(loader:LoadAsset("templates/wall"))
+  local scenery = Scenery.New()
   local meadow = Meadow.New(loader:LoadAsset("templates/flower"))
+
+  local score = Score.New()
   local function onPicked(flower) score:Add(flower.name) end
-  Gatherer.New(loader:LoadAsset("templates/gatherer"), meadow, onPicked)
-  -- Play need not wait for the scenery.
-  loader:LoadAsync("templates/oak", function(oak) meadow:Plant(oak) end)
+  local gatherer = Gatherer.New(loader:LoadAsset("templates/gatherer"), meadow, onPicked)
+  FollowCamera.Follow(gatherer.object)
 
   return {
+    Update = function() scenery:ShowAround(gatherer.transform.position) end,
     OnDestroy = function() score:Finish() end,
   }
 end

@@ -1,21 +1,25 @@
--- The ground, and the flowers that grow on it.
+-- The flowers that grow in the clearing.
+local Landscape = require "lua.world.landscape"
 local spawn = require "lua.world.spawn"
 
 local Meadow = {}
 Meadow.__index = Meadow
 
-local RADIUS = 8 -- metres
-local MOST_FLOWERS = 12
+local MOST_FLOWERS = 30
 local SECONDS_TO_GROW = 1.5
-local KINDS = { "daisy", "poppy", "cornflower" }
+local KINDS = {
+  { name = "daisy", color = Engine.Color(1, 1, 0.95, 1) },
+  { name = "poppy", color = Engine.Color(0.95, 0.2, 0.15, 1) },
+  { name = "cornflower", color = Engine.Color(0.35, 0.45, 1, 1) },
+}
 
 local function flowers()
   return Engine.SceneObject.FindAllWithTag("Flower")
 end
 
 local function randomSpot()
-  local angle, distance = 2 * math.pi * math.random(), RADIUS * math.sqrt(math.random())
-  return Engine.Vector3(distance * math.cos(angle), 0, distance * math.sin(angle))
+  local angle, distance = 2 * math.pi * math.random(), Landscape.CLEARING * math.sqrt(math.random())
+  return Landscape.PointAt(distance * math.cos(angle), distance * math.sin(angle))
 end
 
 function Meadow.New(flowerTemplate)
@@ -29,11 +33,9 @@ end
 function Meadow:Grow()
   if #flowers() >= MOST_FLOWERS then return end
   local flower = spawn(self.template, self.transform, randomSpot())
-  flower.name = KINDS[math.random(#KINDS)]
-end
-
-function Meadow:Plant(treeTemplate)
-  spawn(treeTemplate, self.transform, Engine.Vector3(0, 0, RADIUS))
+  local kind = KINDS[math.random(#KINDS)]
+  flower.name = kind.name
+  flower.transform:Find("Petals"):GetComponent(Engine.Renderer).material:SetColor("_Color", kind.color)
 end
 
 -- Nil when the meadow is bare.
