@@ -1,10 +1,10 @@
 #include "engine/physics/physics.h"
 
+#include "bench/support/allocations.h"
+#include "bench/support/figure.h"
+#include "bench/support/game.h"
 #include "engine/physics/primitive_colliders.h"
 #include "engine/scene/scene_object.h"
-#include "support/allocations.h"
-#include "support/figure.h"
-#include "support/game.h"
 
 namespace kv::bench {
 namespace {
