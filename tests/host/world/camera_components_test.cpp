@@ -1,4 +1,5 @@
 #include "engine/base/random.h"
+#include "engine/scene/scene_object.h"
 #include "support/game.h"
 
 namespace kv {
