@@ -7,8 +7,10 @@
 #include "bindings/engine/navigation.h"
 #include "bindings/engine/physics.h"
 #include "bindings/engine/scene.h"
+#include "bindings/engine/web.h"
 #include "bindings/host/adapters.h"
 #include "bindings/host/core.h"
+#include "bindings/host/net.h"
 #include "bindings/host/resources.h"
 #include "bindings/host/world.h"
 
@@ -59,6 +61,8 @@ script::BindList BindEngine::GetBindList() {
       Lua_Engine_Material::reg,
       Lua_Engine_Mesh::reg,
 
+      Lua_Engine_WebForm::reg,
+
       Lua_Engine_Screen::reg,
       Lua_Engine_ScreenOrientation::reg,
 
@@ -102,7 +106,9 @@ script::BindList BindCustom::GetBindList() {
       Lua_CaptureCamera::reg,
       Lua_LuaScript::reg,
       Lua_KvAssetBundleLoader::reg,
+      Lua_KvHttpLuaTool::reg,
       Lua_KvGameMain::reg,
+      Lua_KvHttpClient::reg,
       Lua_KvIO::reg,
       Lua_KvMoveHelper::reg,
       Lua_KvPathFind::reg,

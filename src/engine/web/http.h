@@ -15,7 +15,7 @@ struct HttpHeader {
 
 // Settings for the transfers that start from now on. Change them before any has started.
 struct HttpSettings {
-  // A transfer fails when nothing at all has moved for this long.
+  // A transfer fails when nothing at all has moved for this long. No other time-out is longer.
   static inline std::chrono::milliseconds stallTimeout{10'000};
   // When set, the authorities in this PEM file are trusted in place of the system's.
   static inline std::string trustedCertificates;

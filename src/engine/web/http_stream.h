@@ -26,7 +26,7 @@ class HttpStream {
   };
 
   // Sends nothing yet. Throws as RequireHttpUrl does.
-  HttpStream(std::string url, Options options);
+  HttpStream(const std::string& url, Options options);
   ~HttpStream();
 
   void Write(ByteSpan block);  // the next piece of a POST's body

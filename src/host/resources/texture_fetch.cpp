@@ -11,6 +11,7 @@
 #include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/base/workers.h"
+#include "engine/web/web_request.h"
 
 namespace kv {
 namespace {
@@ -60,9 +61,17 @@ Routine DeliverTexture(std::string name, ImageSource source, ScriptFunction call
   if (request->GetAsset() && callback) callback(request->GetAsset());
 }
 
-Routine DownloadTexture(std::string url, std::string path, ScriptFunction /*callback*/) {
-  Log::Info("{} is missing, and this host cannot download {}", path, url);
-  co_return;
+Routine DownloadTexture(std::string url, std::string path, ScriptFunction callback) {
+  const auto request = WebRequest::Get(url);
+  co_await request;
+  if (!request->ErrorText().empty()) {
+    Log::Info("{}", request->ErrorText());
+    co_return;
+  }
+  const auto file = std::make_shared<const std::string>(AsText(request->Body()));
+  const ImageSource source = [file] { return *file; };
+  co_await DeliverTexture(path, source, std::move(callback));
+  ReplaceFile(path, *file);
 }
 
 }  // namespace

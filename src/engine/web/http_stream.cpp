@@ -1,0 +1,164 @@
+#include "engine/web/http_stream.h"
+
+#include <algorithm>
+#include <map>
+#include <utility>
+
+#include "engine/base/error.h"
+#include "engine/base/text.h"
+#include "engine/web/curl_transfer.h"
+
+namespace kv {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::string_view Trimmed(std::string_view text) {
+  constexpr std::string_view kBlanks = " \t\r\n";
+  text.remove_prefix(std::min(text.find_first_not_of(kBlanks), text.size()));
+  return text.substr(0, text.find_last_not_of(kBlanks) + 1);
+}
+
+}  // namespace
+
+// libcurl pushes and a stream pulls, so the transfer is driven only while a call waits for it.
+class HttpStream::Pump {
+ public:
+  Pump(const std::string& url, Options options) : transfer(url), options_(std::move(options)) {
+    transfer.Set(CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
+    transfer.Set(CURLOPT_HEADERFUNCTION, &OnHeader);
+    transfer.Set(CURLOPT_HEADERDATA, this);
+    transfer.Set(CURLOPT_WRITEFUNCTION, &OnBody);
+    transfer.Set(CURLOPT_WRITEDATA, this);
+    if (options_.rangeStart > 0) {
+      transfer.SetHeader({"Range", fmt::format("bytes={}-", options_.rangeStart)});
+    }
+    if (options_.postLength) {
+      transfer.Set(CURLOPT_POST, 1L);
+      transfer.Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(*options_.postLength));
+      transfer.Set(CURLOPT_READFUNCTION, &OnRoomToSend);
+      transfer.Set(CURLOPT_READDATA, this);
+      transfer.SetHeader({"Content-Type", ""});
+    }
+    curl_multi_add_handle(multi_.get(), transfer.Get());
+  }
+  ~Pump() { curl_multi_remove_handle(multi_.get(), transfer.Get()); }
+
+  void Write(ByteSpan block) {
+    outgoing_ = AsText(block);
+    if (std::exchange(sendingPaused_, false)) curl_easy_pause(transfer.Get(), CURLPAUSE_CONT);
+    // A server that answers early wants no more.
+    DriveUntil([this] { return outgoing_.empty() || responded_; }, options_.timeout);
+  }
+
+  void AwaitResponse() {
+    DriveUntil([this] { return responded_; }, options_.timeout);
+    const std::string failure = transfer.StatusFailure(options_.rangeStart > 0);
+    if (!failure.empty()) throw Error(ErrorKind::Network, failure);
+  }
+
+  std::size_t Read(std::span<std::uint8_t> buffer) {
+    if (taken_ == incoming_.size()) {
+      incoming_.clear();
+      taken_ = 0;
+      DriveUntil([this] { return !incoming_.empty() || result_ == CURLE_OK; },
+                 HttpSettings::stallTimeout);
+    }
+    const std::size_t count =
+        incoming_.copy(reinterpret_cast<char*>(buffer.data()), buffer.size(), taken_);
+    taken_ += count;
+    return count;
+  }
+
+  CurlTransfer transfer;
+  std::map<std::string, std::string> headers;  // of the last response, by lower-case name
+
+ private:
+  template <class Condition>
+  void DriveUntil(Condition isMet, std::chrono::milliseconds timeout) {
+    const auto deadline = Clock::now() + std::min(timeout, HttpSettings::stallTimeout);
+    const std::stop_callback wake(options_.stop, [this] { curl_multi_wakeup(multi_.get()); });
+    for (;;) {
+      if (options_.stop.stop_requested()) throw Error(ErrorKind::Network, "the transfer was ended");
+      Drive();
+      if (isMet()) return;
+      if (result_ == CURLE_OK) throw Error(ErrorKind::Network, "the server's answer is incomplete");
+      if (result_) throw Error(ErrorKind::Network, transfer.TransportFailure(*result_));
+
+      const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+      if (left.count() <= 0) throw Error(ErrorKind::Network, "the transfer timed out");
+      curl_multi_poll(multi_.get(), nullptr, 0, static_cast<int>(left.count()), nullptr);
+    }
+  }
+
+  void Drive() {
+    int count = 0;
+    curl_multi_perform(multi_.get(), &count);
+    if (const CURLMsg* ended = curl_multi_info_read(multi_.get(), &count)) {
+      result_ = ended->data.result;
+    }
+  }
+
+  void TakeHeaderLine(std::string_view line) {
+    if (responded_) return;  // a trailer
+    if (line.starts_with("HTTP/")) {
+      headers.clear();
+    } else if (const std::size_t colon = line.find(':'); colon != std::string_view::npos) {
+      headers[ToLower(line.substr(0, colon))] = Trimmed(line.substr(colon + 1));
+    } else if (line.empty()) {
+      const int family = transfer.Status() / 100;
+      responded_ = family != 1 && !(family == 3 && headers.contains("location"));
+    }
+  }
+
+  static std::size_t OnHeader(char* data, std::size_t, std::size_t size, void* pump) {
+    static_cast<Pump*>(pump)->TakeHeaderLine(Trimmed({data, size}));
+    return size;
+  }
+
+  static std::size_t OnBody(char* data, std::size_t, std::size_t size, void* pump) {
+    static_cast<Pump*>(pump)->incoming_.append(data, size);
+    return size;
+  }
+
+  static std::size_t OnRoomToSend(char* room, std::size_t, std::size_t size, void* data) {
+    Pump& pump = *static_cast<Pump*>(data);
+    pump.sendingPaused_ = pump.outgoing_.empty();
+    if (pump.sendingPaused_) return CURL_READFUNC_PAUSE;
+    const std::size_t count = pump.outgoing_.copy(room, size);
+    pump.outgoing_.erase(0, count);
+    return count;
+  }
+
+  Options options_;
+  CurlMulti multi_ = MakeCurlMulti();
+  std::string outgoing_;
+  bool sendingPaused_ = false;
+  bool responded_ = false;  // the headers of the final response are in
+  std::string incoming_;
+  std::size_t taken_ = 0;
+  std::optional<CURLcode> result_;  // once the transfer has ended
+};
+
+HttpStream::HttpStream(const std::string& url, Options options)
+    : pump_(std::make_unique<Pump>(url, std::move(options))) {}
+
+HttpStream::~HttpStream() = default;
+
+void HttpStream::Write(ByteSpan block) { pump_->Write(block); }
+void HttpStream::AwaitResponse() { pump_->AwaitResponse(); }
+int HttpStream::Status() const { return pump_->transfer.Status(); }
+std::int64_t HttpStream::ContentLength() const { return pump_->transfer.ContentLength(); }
+std::size_t HttpStream::Read(std::span<std::uint8_t> buffer) { return pump_->Read(buffer); }
+
+std::optional<std::string> HttpStream::Header(const std::string& name) const {
+  const auto found = pump_->headers.find(ToLower(name));
+  return found == pump_->headers.end() ? std::nullopt : std::optional(found->second);
+}
+
+std::optional<std::int64_t> ParseHttpDate(const std::string& text) {
+  const std::time_t time = curl_getdate(text.c_str(), nullptr);
+  return time == -1 ? std::nullopt : std::optional<std::int64_t>(time);
+}
+
+}  // namespace kv
