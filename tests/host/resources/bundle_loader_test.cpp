@@ -1,4 +1,5 @@
 #include "bundle_loader_fixture.h"
+#include "engine/graphics/mesh_renderer.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
@@ -124,6 +125,29 @@ TEST_F(BundleLoader, TheTextureRuleGoesByTheShadersName) {
       EXPECT_EQ(static_cast<bool>(textures[i]), kept[i]) << shaderName << maps[i];
     }
   }
+}
+
+TEST_F(BundleLoader, TheTextureRuleReachesEveryRendererUnderARoot) {
+  Start();
+  SceneObject& root = SceneObject::Create("root");
+  SceneObject& hidden = SceneObject::Create("hidden");
+  hidden.GetTransform().SetParent(&root.GetTransform());
+  hidden.SetActive(false);
+  root.AddComponent<MeshRenderer>();  // without a material
+
+  const auto addBumpyFloor = [](SceneObject& object) {
+    const auto material = MakeCounted<Material>(MakeCounted<Shader>(""));
+    material->GetShader()->SetName("Game/Standard Environment_Floor");
+    const auto bumps = MakeCounted<Texture2D>(1, 1);
+    material->SetTexture(PropertyId("_BumpMap"), bumps);
+    object.AddComponent<MeshRenderer>().SetSharedMaterial(material);
+    return bumps;
+  };
+  const auto inside = addBumpyFloor(hidden);
+  const auto outside = addBumpyFloor(SceneObject::Create("elsewhere"));
+  Run("loader:UnloadUnusedPrefabTextures(Engine.SceneObject.Find('root'))");
+  EXPECT_FALSE(inside);
+  EXPECT_TRUE(outside);
 }
 
 TEST_F(BundleLoader, ARestartLeavesOneEmptyLoader) {
