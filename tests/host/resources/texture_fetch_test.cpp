@@ -46,10 +46,10 @@ TEST_F(TextureFromPath, AFileIsDecodedByItsContentInALaterFrame) {
   EXPECT_EQ(Eval<int>("answers"), 3);
 }
 
-TEST_F(TextureFromPath, AMissingFileOrAGifWithoutFramesIsOnlyLogged) {
+TEST_F(TextureFromPath, AFailedDownloadOrAGifWithoutFramesIsOnlyLogged) {
   Ask(folder.Path() / "missing");
   Ask(folder.Write("hollow", "GIF89a"));
-  StepUntil([this] { return log.Count("hollow") == 1 && log.Count("nowhere") == 1; });
+  StepUntil([this] { return log.Count("hollow") == 1 && log.Count("well-formed") == 1; });
   Step(2);
   EXPECT_EQ(Eval<int>("answers"), 0);
 }
