@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "engine/assets/resources.h"
+#include "engine/physics/collision/triangle_tree.h"
 #include "engine/physics/mesh_collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/placing.h"
@@ -88,6 +89,33 @@ TEST_F(Queries, NonsenseHitsNothingAndSpoilsNothing) {
   EXPECT_FALSE(Physics::Raycast({}, kForward, NAN));
   EXPECT_FALSE(Physics::CheckSphere({0, 0, 5}, NAN));
   EXPECT_THAT(Physics::Raycast({}, kForward, 10, 1 << 8).value().point, IsNear({0, 0, 4.5}));
+}
+
+TEST_F(Queries, ACubeMeshAnswersLikeABoxAtAnyScale) {
+  const Handle<Mesh> cube = Resources::Load<Mesh>("meshes/cube");
+  for (const Vector3& scale : {Vector3(1, 3, 5), Vector3(-2, 3, 2), Vector3(4, 0, 4)}) {
+    SceneObject& box = PlaceCollider({}, scale, {20, 30, 40}).GetSceneObject();
+    MeshCollider& mesh = PlaceCollider<MeshCollider>({}, scale, {20, 30, 40});
+    mesh.SetSharedMesh(cube);
+    const auto hits = Physics::RaycastAll({0.2, 1e6, 0.1}, -kUp);
+    ASSERT_EQ(hits.size(), 2U) << scale.x;
+    EXPECT_THAT(hits[0].point, IsNear(hits[1].point));
+    EXPECT_THAT(hits[0].normal, IsNear(hits[1].normal));
+
+    box.DestroyImmediate();
+    const Vector3 above = hits[0].point + hits[0].normal * 0.1F;
+    EXPECT_TRUE(Physics::CheckSphere(above, 0.101F)) << scale.x;
+    EXPECT_FALSE(Physics::CheckSphere(above, 0.099F)) << scale.x;
+    mesh.DestroyImmediate();
+  }
+}
+
+TEST_F(Queries, AMeshHasOneTreeUntilItChanges) {
+  const auto mesh = MakeCounted<Mesh>(Resources::Load<Mesh>("meshes/cube")->Data());
+  const auto tree = TriangleTree::Of(*mesh);
+  EXPECT_EQ(TriangleTree::Of(*mesh), tree);
+  mesh->SetData(mesh->Data());
+  EXPECT_NE(TriangleTree::Of(*mesh), tree);
 }
 
 }  // namespace

@@ -54,5 +54,16 @@ TEST_F(Triggers, AListenerMayDestroyTheVisitor) {
   EXPECT_EQ(atZone.heard, "(");
 }
 
+TEST_F(Triggers, OnlyASolidOfAnotherObjectVisits) {
+  zone.GetSceneObject().AddComponent<CapsuleCollider>();
+  visitor.GetTransform().SetPosition({});
+  for (const bool isTrigger : {true, false, false, true, true}) {
+    visitor.SetTrigger(isTrigger);
+    FixedStep();
+  }
+  // While it is a trigger itself, the capsule visits it.
+  EXPECT_EQ(atVisitor.heard, "(().)(.");
+}
+
 }  // namespace
 }  // namespace kv
