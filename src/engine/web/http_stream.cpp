@@ -13,6 +13,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// Left to itself, libcurl takes tens of megabytes from a fast server in one turn.
+constexpr std::size_t kMaxReadAhead = std::size_t{512} * 1024;
+
 std::string_view Trimmed(std::string_view text) {
   constexpr std::string_view kBlanks = " \t\r\n";
   text.remove_prefix(std::min(text.find_first_not_of(kBlanks), text.size()));
@@ -61,6 +64,7 @@ class HttpStream::Pump {
     if (taken_ == incoming_.size()) {
       incoming_.clear();
       taken_ = 0;
+      if (std::exchange(receivingPaused_, false)) curl_easy_pause(transfer.Get(), CURLPAUSE_CONT);
       DriveUntil([this] { return !incoming_.empty() || result_ == CURLE_OK; },
                  HttpSettings::stallTimeout);
     }
@@ -116,8 +120,11 @@ class HttpStream::Pump {
     return size;
   }
 
-  static std::size_t OnBody(char* data, std::size_t, std::size_t size, void* pump) {
-    static_cast<Pump*>(pump)->incoming_.append(data, size);
+  static std::size_t OnBody(char* piece, std::size_t, std::size_t size, void* data) {
+    Pump& pump = *static_cast<Pump*>(data);
+    pump.receivingPaused_ = pump.incoming_.size() >= kMaxReadAhead;
+    if (pump.receivingPaused_) return CURL_WRITEFUNC_PAUSE;
+    pump.incoming_.append(piece, size);
     return size;
   }
 
@@ -137,6 +144,7 @@ class HttpStream::Pump {
   bool responded_ = false;  // the headers of the final response are in
   std::string incoming_;
   std::size_t taken_ = 0;
+  bool receivingPaused_ = false;
   std::optional<CURLcode> result_;  // once the transfer has ended
 };
 
