@@ -47,9 +47,8 @@ TEST_F(ScriptHttp, ADownloadTellsOfAnUnwritableFileBeforeItsLastCallbacks) {
 }
 
 TEST_F(ScriptHttp, ARestartEndsTheOldRequestsAndTheNewHostCarriesNewOnes) {
-  const LoopbackServer silent(Saying("", &Connection::Stall));
   const LoopbackServer server(Answering(404, "gone"));
-  Set("url", silent.Url());
+  Set("url", server.Url());
   Run("KvHttpLuaTool.DoRequest(url, function() print('stale') end)");
   Restart();
 

@@ -1,6 +1,8 @@
 #include "engine/assets/texture.h"
+#include "engine/base/files.h"
 #include "support/bundles.h"
 #include "support/game.h"
+#include "support/loopback_server.h"
 
 namespace kv {
 namespace {
@@ -16,13 +18,13 @@ class TextureFromPath : public Game {
     Step();
   }
 
-  void Ask(const std::filesystem::path& file) {
+  void Ask(const std::filesystem::path& file, std::string_view url = "nowhere") {
     Run(fmt::format(R"(
       texture = nil
-      KvSpriteManager.Instance():GetTextureFromPath('nowhere', '{}', function(answer)
+      KvSpriteManager.Instance():GetTextureFromPath('{}', '{}', function(answer)
         texture, answers = answer, answers + 1
       end))",
-                    file.string()));
+                    url, file.string()));
   }
   Handle<Texture2D> Fetch(std::string_view content) {
     Ask(folder.Write("portrait", content));
@@ -52,6 +54,29 @@ TEST_F(TextureFromPath, AFailedDownloadOrAGifWithoutFramesIsOnlyLogged) {
   StepUntil([this] { return log.Count("hollow") == 1 && log.Count("well-formed") == 1; });
   Step(2);
   EXPECT_EQ(Eval<int>("answers"), 0);
+}
+
+TEST_F(TextureFromPath, AMissingFileIsDownloadedOnceAndKept) {
+  for (const std::string& image : {PlainPng(1, 1), std::string(kOnePixelGif)}) {
+    const LoopbackServer server([&](const auto&, auto& client) { client.Respond(200, image); });
+    const auto file = folder.Path() / "cache" / image.substr(1, 2);
+    for (int i = 0; i < 2; ++i) {
+      Ask(file, server.Url());
+      StepUntil([this] { return Eval<bool>("texture ~= nil"); });
+      EXPECT_EQ(Eval<int>("texture.width"), 1);
+      EXPECT_EQ(ReadFile(file), image);
+    }
+    EXPECT_EQ(server.Requests().size(), 1U);
+  }
+}
+
+TEST_F(TextureFromPath, AnErrorPageIsNeitherAnsweredNorKept) {
+  const LoopbackServer server([](const auto&, auto& client) { client.Respond(404, "gone"); });
+  Ask(folder.Path() / "missing", server.Url());
+  StepUntil([this] { return log.Count("status 404") == 1; });
+  Step(2);
+  EXPECT_EQ(Eval<int>("answers"), 0);
+  EXPECT_FALSE(FileExists(folder.Path() / "missing"));
 }
 
 TEST_F(TextureFromPath, DestroyingTheCacheDropsItsAnswers) {
