@@ -18,6 +18,12 @@ void InitialiseCurl() {
   [[maybe_unused]] static const CURLcode kOnce = curl_global_init(CURL_GLOBAL_DEFAULT);
 }
 
+std::string_view Trimmed(std::string_view text) {
+  constexpr std::string_view kBlanks = " \t\r\n";
+  text.remove_prefix(std::min(text.find_first_not_of(kBlanks), text.size()));
+  return text.substr(0, text.find_last_not_of(kBlanks) + 1);
+}
+
 const char* OneLine(const std::string& text) {
   if (text.find_first_of("\r\n\0"sv) != std::string::npos) {
     throw Error(ErrorKind::Argument, "a header may hold no line break and no NUL");
@@ -55,6 +61,8 @@ CurlTransfer::CurlTransfer(const std::string& url) {
   Set(CURLOPT_FOLLOWLOCATION, 1L);
   Set(CURLOPT_MAXREDIRS, kMaxRedirects);
   Set(CURLOPT_ERRORBUFFER, failure_);
+  Set(CURLOPT_HEADERFUNCTION, &OnHeader);
+  Set(CURLOPT_HEADERDATA, this);
   Set(CURLOPT_BUFFERSIZE, kReceiveBufferSize);
   Set(CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
   Set(CURLOPT_NOSIGNAL, 1L);
@@ -63,11 +71,17 @@ CurlTransfer::CurlTransfer(const std::string& url) {
     Set(CURLOPT_CAINFO, HttpSettings::trustedCertificates.c_str());
     Set(CURLOPT_CAPATH, static_cast<const char*>(nullptr));
   }
-  SetHeader({"Expect", ""});
+  OmitHeader("Expect");
 }
 
 void CurlTransfer::SetHeader(const HttpHeader& header) {
-  const std::string line = header.name + ": " + header.value;
+  // "Name;" is how libcurl is told to send a header without a value.
+  AddHeaderLine(header.name + (Trimmed(header.value).empty() ? ";" : ": " + header.value));
+}
+
+void CurlTransfer::OmitHeader(const std::string& name) { AddHeaderLine(name + ':'); }
+
+void CurlTransfer::AddHeaderLine(const std::string& line) {
   OneLine(line);
   headers_.reset(curl_slist_append(headers_.release(), line.c_str()));
   Set(CURLOPT_HTTPHEADER, headers_.get());
@@ -109,6 +123,28 @@ std::string CurlTransfer::Escaped(std::string_view text) const {
   return escaped.get();
 }
 
+std::size_t CurlTransfer::OnHeader(char* data, std::size_t, std::size_t size, void* transfer) {
+  static_cast<CurlTransfer*>(transfer)->TakeHeaderLine(Trimmed({data, size}));
+  return size;
+}
+
+void CurlTransfer::TakeHeaderLine(std::string_view line) {
+  if (responded_) return;  // a trailer
+  if (line.starts_with("HTTP/")) {
+    responseHeaders_.clear();
+  } else if (const std::size_t colon = line.find(':'); colon != std::string_view::npos) {
+    responseHeaders_[ToLower(line.substr(0, colon))] = Trimmed(line.substr(colon + 1));
+  } else if (line.empty()) {
+    const int family = Status() / 100;
+    responded_ = family != 1 && !(family == 3 && responseHeaders_.contains("location"));
+  }
+}
+
+std::optional<std::string> CurlTransfer::Header(const std::string& name) const {
+  const auto found = responseHeaders_.find(ToLower(name));
+  return found == responseHeaders_.end() ? std::nullopt : std::optional(found->second);
+}
+
 int CurlTransfer::Status() const {
   long status = 0;
   curl_easy_getinfo(Get(), CURLINFO_RESPONSE_CODE, &status);
@@ -132,7 +168,8 @@ std::int64_t CurlTransfer::BytesMoved() const {
 }
 
 std::string CurlTransfer::TransportFailure(CURLcode result) const {
-  if (result == CURLE_OK) return {};
+  // libcurl takes a connection that closes amid the headers for an empty body.
+  if (result == CURLE_OK) return responded_ ? "" : "the server's answer is incomplete";
   return failure_[0] != '\0' ? failure_ : curl_easy_strerror(result);
 }
 

@@ -1,11 +1,9 @@
 #include "engine/web/http_stream.h"
 
 #include <algorithm>
-#include <map>
 #include <utility>
 
 #include "engine/base/error.h"
-#include "engine/base/text.h"
 #include "engine/web/curl_transfer.h"
 
 namespace kv {
@@ -16,12 +14,6 @@ using Clock = std::chrono::steady_clock;
 // Left to itself, libcurl takes tens of megabytes from a fast server in one turn.
 constexpr std::size_t kMaxReadAhead = std::size_t{512} * 1024;
 
-std::string_view Trimmed(std::string_view text) {
-  constexpr std::string_view kBlanks = " \t\r\n";
-  text.remove_prefix(std::min(text.find_first_not_of(kBlanks), text.size()));
-  return text.substr(0, text.find_last_not_of(kBlanks) + 1);
-}
-
 }  // namespace
 
 // libcurl pushes and a stream pulls, so the transfer is driven only while a call waits for it.
@@ -29,8 +21,6 @@ class HttpStream::Pump {
  public:
   Pump(const std::string& url, Options options) : transfer(url), options_(std::move(options)) {
     transfer.Set(CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
-    transfer.Set(CURLOPT_HEADERFUNCTION, &OnHeader);
-    transfer.Set(CURLOPT_HEADERDATA, this);
     transfer.Set(CURLOPT_WRITEFUNCTION, &OnBody);
     transfer.Set(CURLOPT_WRITEDATA, this);
     if (options_.rangeStart > 0) {
@@ -41,7 +31,7 @@ class HttpStream::Pump {
       transfer.Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(*options_.postLength));
       transfer.Set(CURLOPT_READFUNCTION, &OnRoomToSend);
       transfer.Set(CURLOPT_READDATA, this);
-      transfer.SetHeader({"Content-Type", ""});
+      transfer.OmitHeader("Content-Type");
     }
     curl_multi_add_handle(multi_.get(), transfer.Get());
   }
@@ -51,11 +41,11 @@ class HttpStream::Pump {
     outgoing_ = AsText(block);
     if (std::exchange(sendingPaused_, false)) curl_easy_pause(transfer.Get(), CURLPAUSE_CONT);
     // A server that answers early wants no more.
-    DriveUntil([this] { return outgoing_.empty() || responded_; }, options_.timeout);
+    DriveUntil([this] { return outgoing_.empty() || transfer.HasResponse(); }, options_.timeout);
   }
 
   void AwaitResponse() {
-    DriveUntil([this] { return responded_; }, options_.timeout);
+    DriveUntil([this] { return transfer.HasResponse(); }, options_.timeout);
     const std::string failure = transfer.StatusFailure(options_.rangeStart > 0);
     if (!failure.empty()) throw Error(ErrorKind::Network, failure);
   }
@@ -75,7 +65,6 @@ class HttpStream::Pump {
   }
 
   CurlTransfer transfer;
-  std::map<std::string, std::string> headers;  // of the last response, by lower-case name
 
  private:
   template <class Condition>
@@ -86,7 +75,6 @@ class HttpStream::Pump {
       if (options_.stop.stop_requested()) throw Error(ErrorKind::Network, "the transfer was ended");
       Drive();
       if (isMet()) return;
-      if (result_ == CURLE_OK) throw Error(ErrorKind::Network, "the server's answer is incomplete");
       if (result_) throw Error(ErrorKind::Network, transfer.TransportFailure(*result_));
 
       const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
@@ -101,23 +89,6 @@ class HttpStream::Pump {
     if (const CURLMsg* ended = curl_multi_info_read(multi_.get(), &count)) {
       result_ = ended->data.result;
     }
-  }
-
-  void TakeHeaderLine(std::string_view line) {
-    if (responded_) return;  // a trailer
-    if (line.starts_with("HTTP/")) {
-      headers.clear();
-    } else if (const std::size_t colon = line.find(':'); colon != std::string_view::npos) {
-      headers[ToLower(line.substr(0, colon))] = Trimmed(line.substr(colon + 1));
-    } else if (line.empty()) {
-      const int family = transfer.Status() / 100;
-      responded_ = family != 1 && !(family == 3 && headers.contains("location"));
-    }
-  }
-
-  static std::size_t OnHeader(char* data, std::size_t, std::size_t size, void* pump) {
-    static_cast<Pump*>(pump)->TakeHeaderLine(Trimmed({data, size}));
-    return size;
   }
 
   static std::size_t OnBody(char* piece, std::size_t, std::size_t size, void* data) {
@@ -141,7 +112,6 @@ class HttpStream::Pump {
   CurlMulti multi_ = MakeCurlMulti();
   std::string outgoing_;
   bool sendingPaused_ = false;
-  bool responded_ = false;  // the headers of the final response are in
   std::string incoming_;
   std::size_t taken_ = 0;
   bool receivingPaused_ = false;
@@ -160,8 +130,7 @@ std::int64_t HttpStream::ContentLength() const { return pump_->transfer.ContentL
 std::size_t HttpStream::Read(std::span<std::uint8_t> buffer) { return pump_->Read(buffer); }
 
 std::optional<std::string> HttpStream::Header(const std::string& name) const {
-  const auto found = pump_->headers.find(ToLower(name));
-  return found == pump_->headers.end() ? std::nullopt : std::optional(found->second);
+  return pump_->transfer.Header(name);
 }
 
 std::optional<std::int64_t> ParseHttpDate(const std::string& text) {
