@@ -59,7 +59,7 @@ TEST_F(TextureFromPath, AFailedDownloadOrAGifWithoutFramesIsOnlyLogged) {
 TEST_F(TextureFromPath, AMissingFileIsDownloadedOnceAndKept) {
   for (const std::string& image : {PlainPng(1, 1), std::string(kOnePixelGif)}) {
     const LoopbackServer server([&](const auto&, auto& client) { client.Respond(200, image); });
-    const auto file = folder.Path() / "cache" / image.substr(1, 2);
+    const auto file = folder.Path() / image.substr(1, 2);
     for (int i = 0; i < 2; ++i) {
       Ask(file, server.Url());
       StepUntil([this] { return Eval<bool>("texture ~= nil"); });
