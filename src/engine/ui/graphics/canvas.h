@@ -1,0 +1,40 @@
+// The root of a user interface: it fills the screen and draws the graphics below it.
+#pragma once
+
+#include <span>
+
+#include "engine/graphics/camera.h"
+#include "engine/ui/layout/ui_behaviour.h"
+
+namespace kv {
+
+class CanvasRenderer;
+
+enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
+
+// Overlays are drawn after all cameras, by rising sorting order. An overlay's world space is the
+// screen in pixels. A canvas below another keeps its own rectangle and draws its part of the
+// hierarchy by its own sorting order.
+class Canvas : public UIBehaviour {
+  KV_TYPE(UIBehaviour)
+
+ public:
+  RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
+  Handle<Camera> worldCamera;  // without one, the camera mode draws as an overlay
+  float planeDistance = 100;
+  int sortingOrder = 0;
+
+  // Pixels for each unit; the outermost canvas decides.
+  float ScaleFactor() const;
+  void SetScaleFactor(float scaleFactor);
+  // The camera through which it is seen; null for an overlay.
+  Camera* EventCamera() const;
+
+  // The enabled renderers below it, back to front; good until the hierarchy changes.
+  std::span<CanvasRenderer* const> Renderers();
+
+  // Rebuilds now what is marked dirty, as every frame does before drawing.
+  static void ForceUpdateCanvases();
+};
+
+}  // namespace kv
