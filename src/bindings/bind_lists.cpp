@@ -7,11 +7,13 @@
 #include "bindings/engine/navigation.h"
 #include "bindings/engine/physics.h"
 #include "bindings/engine/scene.h"
+#include "bindings/engine/ui.h"
 #include "bindings/engine/web.h"
 #include "bindings/host/adapters.h"
 #include "bindings/host/core.h"
 #include "bindings/host/net.h"
 #include "bindings/host/resources.h"
+#include "bindings/host/ui.h"
 #include "bindings/host/world.h"
 
 namespace kv {
@@ -19,8 +21,19 @@ namespace kv {
 // One entry a line, since the order matters.
 // clang-format off
 
-script::BindList BindEngine::GetBindList() {
+// The toolkit and its event system, which stand in two lists.
+static script::BindList ToolkitEntries() {
   return {
+      Lua_Engine_UI_UIBehaviour::reg,
+      Lua_Engine_UI_CanvasScaler::reg,
+      Lua_Engine_UI_CanvasScaler_ScaleMode::reg,
+      Lua_Engine_UI_Graphic::reg,
+      Lua_Engine_UI_MaskableGraphic::reg,
+  };
+}
+
+script::BindList BindEngine::GetBindList() {
+  script::BindList list = {
       Lua_Engine_Type::reg,
       Lua_Engine_Object::reg,
       Lua_Engine_Vector2::reg,
@@ -91,10 +104,18 @@ script::BindList BindEngine::GetBindList() {
       Lua_Engine_NavMeshSurface::reg,
       Lua_Engine_NavMeshArea::reg,
       Lua_Engine_NavMeshAgent::reg,
+
+      Lua_Engine_RectTransform::reg,
+      Lua_Engine_Canvas::reg,
+      Lua_Engine_RenderMode::reg,
+      Lua_Engine_CanvasRenderer::reg,
   };
+  const script::BindList toolkit = ToolkitEntries();
+  list.insert(list.end(), toolkit.begin(), toolkit.end());
+  return list;
 }
 
-script::BindList BindEngineUI::GetBindList() { return {}; }
+script::BindList BindEngineUI::GetBindList() { return ToolkitEntries(); }
 
 script::BindList BindDll::GetBindList() { return {}; }
 

@@ -38,6 +38,12 @@ class Mesh : public Asset {
 
   const MeshData& Data() const { return data_; }
   void SetData(MeshData data);  // validates it first
+  // For a mesh that changes all the time and is never culled: the caller keeps the data valid, and
+  // the bounds stay as they are.
+  MeshData& ChangeInPlace() {
+    MarkChanged();
+    return data_;
+  }
   const Bounds& GetBounds() const { return bounds_; }
   void RecalculateNormals();
 

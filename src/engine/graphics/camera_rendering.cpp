@@ -66,6 +66,7 @@ void Camera::Draw() {
   Gpu::SetTarget(targetTexture.Get());
   Clear(clearFlags, backgroundColor);
   draws_.Submit();
+  FrameDrawing::afterScene.Notify(*this);
 }
 
 }  // namespace kv

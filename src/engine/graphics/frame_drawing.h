@@ -6,8 +6,12 @@
 
 namespace kv {
 
+class Camera;
+
 class FrameDrawing {
  public:
+  // For what belongs in one camera's image, after its scene; its target is still set.
+  static inline Callback<void(Camera&)> afterScene;
   // For what lies over the images of all cameras. A listener sets its own target and view.
   static inline Action overlays;
 

@@ -25,6 +25,13 @@ SceneObject& Draft::AddObject(std::string name, SceneObject* parent) {
   return object;
 }
 
+std::vector<Handle<SceneObject>> Draft::Release() {
+  for (const Handle<SceneObject>& root : roots_) {
+    Hierarchy::Walk(*root, [](const SceneObject& object) { object.GetTransform().OnBuilt(); });
+  }
+  return std::exchange(roots_, {});
+}
+
 Component& Draft::AddComponent(SceneObject& object, const Type& type) {
   if (&type == &Transform::kType) return object.GetTransform();
   return object.Attach(NewComponent(type));

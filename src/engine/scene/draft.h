@@ -27,7 +27,7 @@ class Draft {
   static Component& AddComponent(SceneObject& object, const Type& type);
 
   std::span<const Handle<SceneObject>> Roots() const { return roots_; }
-  std::vector<Handle<SceneObject>> Release() { return std::exchange(roots_, {}); }
+  std::vector<Handle<SceneObject>> Release();
 
  private:
   Purpose purpose_;

@@ -82,7 +82,11 @@ Component& SceneObject::Attach(std::unique_ptr<Component> component) {
     ObjectTable::Adopt(std::move(component), Lifetime::UntilDestroyed);
     components_.push_back(&attached);
   }
-  if (transform) transform_ = transform;
+  if (transform) {
+    transform_ = transform;
+    transform->OnPlaced(transform->Parent());
+    transform->OnBuilt();
+  }
   return attached;
 }
 

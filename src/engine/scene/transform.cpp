@@ -75,6 +75,7 @@ void Transform::KeepWorldPoseUnder(const Transform* parent) {
   pose.localPosition = position;
   pose.localRotation = Unit(rotation);
   pose.localScale = scale;
+  OnPlaced(parent);
 }
 
 Vector3 Transform::LocalPosition() const { return OwnPose().localPosition; }
@@ -83,7 +84,9 @@ Vector3 Transform::LocalEulerAngles() const { return ToEuler(LocalRotation()); }
 Vector3 Transform::LocalScale() const { return OwnPose().localScale; }
 
 void Transform::SetLocalPosition(Vector3 position) {
-  if (Accept(*this, "position", position)) ChangePose(&ObjectPose::localPosition, position);
+  if (!Accept(*this, "position", position)) return;
+  ChangePose(&ObjectPose::localPosition, position);
+  OnPlaced(Parent());
 }
 
 void Transform::SetLocalRotation(Quaternion rotation) {

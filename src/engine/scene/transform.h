@@ -69,6 +69,15 @@ class Transform : public Component {
   void DestroyImmediate() override;  // throws: a transform goes only with its object
 
  private:
+  friend class Draft;
+  friend class SceneObject;
+
+  // For a kind of transform that works its position out from other values. The local position was
+  // just given, for a place under `parent`.
+  virtual void OnPlaced(const Transform* /*parent*/) {}
+  // Its stored fields, and those of all above it, are set.
+  virtual void OnBuilt() {}
+
   ObjectPose& OwnPose() const;
   const ObjectPose& FreshPose() const;
   template <class Value>

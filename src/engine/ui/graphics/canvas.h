@@ -1,9 +1,12 @@
 // The root of a user interface: it fills the screen and draws the graphics below it.
 #pragma once
 
+#include <cstdint>
 #include <span>
+#include <vector>
 
 #include "engine/graphics/camera.h"
+#include "engine/ui/graphics/canvas_batches.h"
 #include "engine/ui/layout/ui_behaviour.h"
 
 namespace kv {
@@ -35,6 +38,25 @@ class Canvas : public UIBehaviour {
 
   // Rebuilds now what is marked dirty, as every frame does before drawing.
   static void ForceUpdateCanvases();
+
+  // The enabled ones, by rising sorting order; good until the next call.
+  static std::span<Canvas* const> AllInOrder();
+  CanvasBatches& Batches() { return batches_; }
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+
+  const Canvas& Outermost() const;
+  void FitToScreen();
+  void ListRenderers(const Transform& transform);
+
+  float scaleFactor_ = 1;
+  float fittedFactor_ = 1;
+  ListPlace place_;
+  std::vector<CanvasRenderer*> renderers_;
+  std::uint64_t listedVersion_ = 0;
+  CanvasBatches batches_;
 };
 
 }  // namespace kv

@@ -10,10 +10,14 @@ enum class CanvasUpdate { Prelayout, Layout, PostLayout, PreRender, LatePreRende
 // For a behaviour that takes part in the rebuild.
 class CanvasElement {
  public:
+  virtual ~CanvasElement() = default;
   virtual void Rebuild(CanvasUpdate step) = 0;
 
- protected:
-  ~CanvasElement() = default;
+ private:
+  friend class CanvasRebuild;
+
+  bool layoutMarked_ = false;
+  bool graphicMarked_ = false;
 };
 
 // At Stage::Layout the marked elements go through the layout steps, parents first, and then through
@@ -23,6 +27,13 @@ class CanvasRebuild {
   // The behaviour must be a CanvasElement. Marking it twice costs no second rebuild.
   static void MarkLayout(Behaviour& element);
   static void MarkGraphic(Behaviour& element);
+
+  static void Run();
+
+ private:
+  struct Queue;
+  static Queue& LayoutQueue();
+  static Queue& GraphicQueue();
 };
 
 }  // namespace kv

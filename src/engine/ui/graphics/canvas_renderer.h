@@ -7,6 +7,8 @@
 
 namespace kv {
 
+class Canvas;
+
 // Neighbours with the same material and texture are drawn as one batch.
 class CanvasRenderer : public UIBehaviour {
   KV_TYPE(UIBehaviour)
@@ -23,6 +25,28 @@ class CanvasRenderer : public UIBehaviour {
   void SetColor(Color color);
   float GetAlpha() const;
   void SetAlpha(float alpha);
+
+ private:
+  friend class CanvasBatches;
+
+  void OnEnable() override { RectTransform::NoteOrderChange(); }
+  void OnDisable() override { RectTransform::NoteOrderChange(); }
+  void OnTransformChanged() override { MarkVerticesChanged(); }
+
+  void MarkVerticesChanged();
+  void MarkBatchingChanged();
+
+  MeshBuilder mesh_;
+  Handle<Material> material_;
+  Handle<Texture> texture_;
+  Color color_ = kWhite;
+
+  // Where its vertices lie, once its canvas has batched it.
+  Handle<Canvas> canvas_;
+  std::uint64_t merge_ = 0;
+  std::size_t batch_ = 0;
+  std::size_t firstVertex_ = 0;
+  bool awaitsRewrite_ = false;
 };
 
 }  // namespace kv

@@ -39,6 +39,13 @@ class Graphic : public UIBehaviour, public CanvasElement {
   void OnDisable() override;
   void OnRectChanged() override;
   void OnParentChanged() override;
+
+ private:
+  void RebuildMesh();
+
+  Color color_ = kWhite;
+  Handle<Material> material_;
+  bool verticesDirty_ = false;
 };
 
 // The base of the graphics that a game puts on its screens.

@@ -1,0 +1,18 @@
+// The binding classes of engine/ui.
+#pragma once
+
+#include "bindings/binding.h"
+
+namespace kv {
+
+KV_BINDING(Lua_Engine_RectTransform);
+KV_BINDING(Lua_Engine_Canvas);
+KV_BINDING(Lua_Engine_RenderMode);
+KV_BINDING(Lua_Engine_CanvasRenderer);
+KV_BINDING(Lua_Engine_UI_UIBehaviour);
+KV_BINDING(Lua_Engine_UI_CanvasScaler);
+KV_BINDING(Lua_Engine_UI_CanvasScaler_ScaleMode);
+KV_BINDING(Lua_Engine_UI_Graphic);
+KV_BINDING(Lua_Engine_UI_MaskableGraphic);
+
+}  // namespace kv
