@@ -29,6 +29,10 @@ static script::BindList ToolkitEntries() {
       Lua_Engine_UI_CanvasScaler_ScaleMode::reg,
       Lua_Engine_UI_Graphic::reg,
       Lua_Engine_UI_MaskableGraphic::reg,
+      Lua_Engine_UI_Image::reg,
+      Lua_Engine_UI_RawImage::reg,
+      Lua_Engine_UI_Shadow::reg,
+      Lua_Engine_UI_Outline::reg,
   };
 }
 

@@ -14,5 +14,9 @@ KV_BINDING(Lua_Engine_UI_CanvasScaler);
 KV_BINDING(Lua_Engine_UI_CanvasScaler_ScaleMode);
 KV_BINDING(Lua_Engine_UI_Graphic);
 KV_BINDING(Lua_Engine_UI_MaskableGraphic);
+KV_BINDING(Lua_Engine_UI_Image);
+KV_BINDING(Lua_Engine_UI_RawImage);
+KV_BINDING(Lua_Engine_UI_Shadow);
+KV_BINDING(Lua_Engine_UI_Outline);
 
 }  // namespace kv

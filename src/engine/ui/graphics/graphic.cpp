@@ -1,6 +1,5 @@
 #include "engine/ui/graphics/graphic.h"
 
-#include <array>
 #include <utility>
 
 #include "engine/base/describe.h"
@@ -70,11 +69,7 @@ void Graphic::RebuildMesh() {
 }
 
 void Graphic::OnPopulateMesh(MeshBuilder& toFill) {
-  const Rect rect = GetRectTransform().GetRect();
-  const auto corner = [&](Vector2 share) {
-    return UIVertex{{rect.Min() + rect.Size() * share, 0}, color_, share, {}};
-  };
-  toFill.AddQuad(std::array{corner({0, 1}), corner({1, 1}), corner({1, 0}), corner({0, 0})});
+  toFill.AddRect(GetRectTransform().GetRect(), {0, 0, 1, 1}, color_);
 }
 
 void Graphic::OnEnable() { SetVerticesDirty(); }

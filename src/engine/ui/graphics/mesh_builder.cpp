@@ -1,5 +1,7 @@
 #include "engine/ui/graphics/mesh_builder.h"
 
+#include <array>
+
 #include <algorithm>
 
 #include "engine/base/error.h"
@@ -25,6 +27,13 @@ void MeshBuilder::AddQuad(std::span<const UIVertex, 4> corners) {
   for (const UIVertex& corner : corners) AddVertex(corner);
   AddTriangle(first, first + 1, first + 2);
   AddTriangle(first + 2, first + 3, first);
+}
+
+void MeshBuilder::AddRect(Rect rect, Rect uv, Color color) {
+  const auto corner = [&](Vector2 share) {
+    return UIVertex{{rect.Min() + rect.Size() * share, 0}, color, uv.Min() + uv.Size() * share, {}};
+  };
+  AddQuad(std::array{corner({0, 1}), corner({1, 1}), corner({1, 0}), corner({0, 0})});
 }
 
 }  // namespace kv

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/base/math.h"
+#include "engine/base/rect.h"
 
 namespace kv {
 
@@ -24,6 +25,8 @@ class MeshBuilder {
   void AddTriangle(int a, int b, int c);  // throws for a vertex that is not there
   // As the triangles (0, 1, 2) and (2, 3, 0).
   void AddQuad(std::span<const UIVertex, 4> corners);
+  // One quad, clockwise from its upper left corner.
+  void AddRect(Rect rect, Rect uv, Color color);
 
   int VertexCount() const { return static_cast<int>(vertices_.size()); }
   std::span<UIVertex> Vertices() { return vertices_; }
