@@ -29,6 +29,7 @@ static script::BindList ToolkitEntries() {
       Lua_Engine_UI_CanvasScaler_ScaleMode::reg,
       Lua_Engine_UI_Graphic::reg,
       Lua_Engine_UI_MaskableGraphic::reg,
+      Lua_Engine_UI_Text::reg,
       Lua_Engine_UI_Image::reg,
       Lua_Engine_UI_RawImage::reg,
       Lua_Engine_UI_Shadow::reg,
@@ -108,6 +109,11 @@ script::BindList BindEngine::GetBindList() {
       Lua_Engine_NavMeshSurface::reg,
       Lua_Engine_NavMeshArea::reg,
       Lua_Engine_NavMeshAgent::reg,
+
+      Lua_Engine_TextAnchor::reg,
+      Lua_Engine_FontStyle::reg,
+      Lua_Engine_HorizontalWrapMode::reg,
+      Lua_Engine_VerticalWrapMode::reg,
 
       Lua_Engine_RectTransform::reg,
       Lua_Engine_Canvas::reg,

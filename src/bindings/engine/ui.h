@@ -5,6 +5,10 @@
 
 namespace kv {
 
+KV_BINDING(Lua_Engine_TextAnchor);
+KV_BINDING(Lua_Engine_FontStyle);
+KV_BINDING(Lua_Engine_HorizontalWrapMode);
+KV_BINDING(Lua_Engine_VerticalWrapMode);
 KV_BINDING(Lua_Engine_RectTransform);
 KV_BINDING(Lua_Engine_Canvas);
 KV_BINDING(Lua_Engine_RenderMode);
@@ -14,6 +18,7 @@ KV_BINDING(Lua_Engine_UI_CanvasScaler);
 KV_BINDING(Lua_Engine_UI_CanvasScaler_ScaleMode);
 KV_BINDING(Lua_Engine_UI_Graphic);
 KV_BINDING(Lua_Engine_UI_MaskableGraphic);
+KV_BINDING(Lua_Engine_UI_Text);
 KV_BINDING(Lua_Engine_UI_Image);
 KV_BINDING(Lua_Engine_UI_RawImage);
 KV_BINDING(Lua_Engine_UI_Shadow);

@@ -1,0 +1,165 @@
+#include "engine/text/text_generator.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/text/font.h"
+
+namespace kv {
+namespace {
+
+using Kind = TextUnit::Kind;
+
+// In pixels. A text must fit its own preferred size, though that was scaled there and back.
+constexpr float kSlack = 0.01F;
+
+int SizeOf(const TextUnit& unit) { return static_cast<int>(unit.style.size); }
+
+float PixelSize(float size, float scaleFactor) {
+  const float pixels = std::round(size * scaleFactor);
+  return pixels >= 1 ? std::min(pixels, float{Font::kMaxSize}) : 1;
+}
+
+float AdvanceOf(const TextUnit& unit, Font& font) {
+  if (unit.kind == Kind::Quad) return std::round(unit.style.size * unit.aspect);
+  if (unit.kind != Kind::Character) return 0;
+  return font.Advance(unit.codePoint, SizeOf(unit), unit.style.fontStyle);
+}
+
+// The shares of the spare room that go to the left of a text, and above it.
+Vector2 SharesOf(TextAnchor anchor) {
+  const int index =
+      std::clamp(static_cast<int>(anchor), 0, static_cast<int>(TextAnchor::LowerRight));
+  return Vector2(index % 3, index / 3) / 2.0F;
+}
+
+// With half of its clear border, so that its edges stay soft when it is scaled or moved.
+Rect Padded(Rect rect) {
+  constexpr float kBorder = GlyphAtlas::kPadding / 2.0F;
+  return {rect.x - kBorder, rect.y - kBorder, rect.width + 2 * kBorder, rect.height + 2 * kBorder};
+}
+
+Glyph PictureOf(const TextUnit& unit, Font& font) {
+  if (unit.kind == Kind::Quad) return {{0, 0, unit.advance, unit.style.size}, {}};
+  if (unit.kind != Kind::Character) return {};
+  const Glyph glyph = font.GetGlyph(unit.codePoint, SizeOf(unit), unit.style.fontStyle);
+  return glyph.bounds.width > 0 ? Glyph{Padded(glyph.bounds), Padded(glyph.inAtlas)} : Glyph{};
+}
+
+}  // namespace
+
+void TextGenerator::Populate(std::u16string_view text, const TextGenerationSettings& settings) {
+  vertices_.clear();
+  characters_.clear();
+  lines_.clear();
+  visibleCount_ = 0;
+  const Vector2 size = settings.generationExtents * settings.scaleFactor;
+  extents_ = {-settings.pivot.x * size.x, -settings.pivot.y * size.y, size.x, size.y};
+  if (!settings.font) return;
+
+  Measure(text, settings);
+  if (settings.verticalOverflow == VerticalWrapMode::Truncate) CutOffBelow(size.y + kSlack);
+  PlaceCharacters(settings.textAnchor);
+  // A glyph that rebuilds the atlas spoils the quads made before it.
+  std::uint64_t version = 0;
+  do {
+    version = settings.font->AtlasVersion();
+    MakeVertices(*settings.font);
+  } while (version != settings.font->AtlasVersion());
+}
+
+float TextGenerator::GetPreferredWidth(std::u16string_view text, TextGenerationSettings settings) {
+  if (!settings.font) return 0;
+  settings.horizontalOverflow = HorizontalWrapMode::Overflow;
+  Measure(text, settings);
+  return std::ranges::max(spans_, {}, &LineSpan::width).width;
+}
+
+float TextGenerator::GetPreferredHeight(std::u16string_view text,
+                                        const TextGenerationSettings& settings) {
+  if (!settings.font) return 0;
+  Measure(text, settings);
+  return rows_.back().Bottom();
+}
+
+void TextGenerator::Measure(std::u16string_view text, const TextGenerationSettings& settings) {
+  const TextStyle base{settings.color, static_cast<float>(settings.fontSize), settings.fontStyle};
+  parser_.Parse(text, base, settings.richText, units_);
+  for (TextUnit& unit : units_) {
+    unit.style.size = PixelSize(unit.style.size, settings.scaleFactor);
+    unit.advance = AdvanceOf(unit, *settings.font);
+  }
+  const float maxWidth = settings.horizontalOverflow == HorizontalWrapMode::Wrap
+                             ? settings.generationExtents.x * settings.scaleFactor + kSlack
+                             : std::numeric_limits<float>::infinity();
+  BreakLines(units_, maxWidth, spans_);
+  StackRows(settings);
+}
+
+// A line is as high as its largest character, and its quads stand on the baseline.
+void TextGenerator::StackRows(const TextGenerationSettings& settings) {
+  const float baseSize = PixelSize(static_cast<float>(settings.fontSize), settings.scaleFactor);
+  rows_.clear();
+  float offset = 0;
+  for (const LineSpan& span : spans_) {
+    int size = 0;
+    float quadHeight = 0;
+    for (const TextUnit& unit : std::span(units_).subspan(span.begin, span.end - span.begin)) {
+      if (unit.kind == Kind::Quad) quadHeight = std::max(quadHeight, unit.style.size);
+      if (unit.kind == Kind::Character) size = std::max(size, SizeOf(unit));
+    }
+    if (size == 0) size = static_cast<int>(baseSize);
+    const float ascent = std::max(settings.font->Ascent(size), quadHeight);
+    rows_.push_back({offset, ascent, ascent + settings.font->Descent(size)});
+    offset += std::round(rows_.back().height * settings.lineSpacing);
+  }
+}
+
+void TextGenerator::CutOffBelow(float height) {
+  const auto tooLow = [&](const Row& row) { return row.Bottom() > height; };
+  rows_.erase(std::find_if(rows_.begin() + 1, rows_.end(), tooLow), rows_.end());
+  spans_.resize(rows_.size());
+}
+
+void TextGenerator::PlaceCharacters(TextAnchor anchor) {
+  const Vector2 shares = SharesOf(anchor);
+  const float top =
+      std::round(extents_.Max().y - (extents_.height - rows_.back().Bottom()) * shares.y);
+  Vector2 cursor{0, 0};
+  for (std::size_t line = 0; line < spans_.size(); ++line) {
+    const LineSpan& span = spans_[line];
+    cursor = {std::round(extents_.x + (extents_.width - span.width) * shares.x),
+              top - rows_[line].offset};
+    lines_.push_back(
+        {static_cast<int>(span.begin), static_cast<int>(rows_[line].height), cursor.y});
+    for (std::size_t at = span.begin; at < span.end; ++at) {
+      characters_.push_back({cursor, units_[at].advance});
+      cursor.x += units_[at].advance;
+    }
+  }
+  visibleCount_ = static_cast<int>(characters_.size());
+  characters_.resize(units_.size() + 1, {cursor, 0});
+}
+
+void TextGenerator::MakeVertices(Font& font) {
+  const Vector2 atlasSize(font.GetTexture().Width(), font.GetTexture().Height());
+  const auto addQuad = [&](Vector2 pen, const Glyph& glyph, Color color) {
+    for (const Vector2& corner : {Vector2(0, 1), Vector2(1, 1), Vector2(1, 0), Vector2(0, 0)}) {
+      vertices_.push_back({pen + glyph.bounds.Min() + glyph.bounds.Size() * corner, color,
+                           (glyph.inAtlas.Min() + glyph.inAtlas.Size() * corner) / atlasSize});
+    }
+  };
+
+  vertices_.clear();
+  for (std::size_t line = 0; line < spans_.size(); ++line) {
+    for (std::size_t at = spans_[line].begin; at < spans_[line].end; ++at) {
+      const Vector2 pen = characters_[at].cursorPosition - Vector2(0, rows_[line].ascent);
+      addQuad(pen, PictureOf(units_[at], font), units_[at].style.color);
+    }
+  }
+  const Vector2 end = characters_.back().cursorPosition - Vector2(0, rows_.back().ascent);
+  vertices_.resize(characters_.size() * kVerticesPerCharacter, {end, {}, {0, 0}});
+}
+
+}  // namespace kv
