@@ -83,6 +83,9 @@ script::BindList BindEngine::GetBindList() {
 
       Lua_Engine_Screen::reg,
       Lua_Engine_ScreenOrientation::reg,
+      Lua_Engine_Input::reg,
+      Lua_Engine_Touch::reg,
+      Lua_Engine_TouchPhase::reg,
 
       Lua_Engine_RenderTexture::reg,
       Lua_Engine_Camera::reg,

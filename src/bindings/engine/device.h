@@ -5,6 +5,9 @@
 
 namespace kv {
 
+KV_BINDING(Lua_Engine_Input);
+KV_BINDING(Lua_Engine_Touch);
+KV_BINDING(Lua_Engine_TouchPhase);
 KV_BINDING(Lua_Engine_Screen);
 KV_BINDING(Lua_Engine_ScreenOrientation);
 

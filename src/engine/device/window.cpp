@@ -8,6 +8,8 @@
 
 #include "engine/base/error.h"
 #include "engine/device/gl_context.h"
+#include "engine/device/input.h"
+#include "engine/device/pointer_events.h"
 #include "engine/device/screen.h"
 #include "engine/scene/frame_loop.h"
 
@@ -39,6 +41,7 @@ std::string DriversWorthTrying() {
 void ConnectToDisplay() {
   SDL_SetHint(SDL_HINT_VIDEODRIVER, DriversWorthTrying().c_str());
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");  // the same drivers as without a window
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -70,6 +73,7 @@ void PaintBlack() {
 
 void SetInBackground(bool inBackground) {
   isInBackground = inBackground;
+  if (inBackground) CancelTouches();
   FrameLoop::SetPaused(inBackground);
 }
 
@@ -80,6 +84,7 @@ void HandleWindowEvent(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
     case SDL_WINDOWEVENT_SHOWN: return SetInBackground(false);
+    case SDL_WINDOWEVENT_LEAVE: return Input::QueueMouseMove(std::nullopt);
     case SDL_WINDOWEVENT_EXPOSED:
       if (!GlContext::Exists()) PaintBlack();
   }
@@ -91,7 +96,8 @@ void HandleEvent(const SDL_Event& event) {
     case SDL_APP_WILLENTERBACKGROUND: return SetInBackground(true);
     case SDL_APP_DIDENTERFOREGROUND: return SetInBackground(false);
     case SDL_QUIT:
-    case SDL_APP_TERMINATING: wasAskedToClose = true;
+    case SDL_APP_TERMINATING: wasAskedToClose = true; return;
+    default: return HandlePointerEvent(event);
   }
 }
 
