@@ -1,4 +1,5 @@
 #include "bindings/host/world.h"
+#include "bindings/own_object.h"
 #include "host/world/camera_shaker.h"
 #include "host/world/capture_camera.h"
 #include "host/world/kw_camera.h"
@@ -9,16 +10,11 @@ namespace {
 
 using script::Select;
 
-// A component cannot exist without an object, so this one gets its own.
-CameraShaker& NewCameraShaker() {
-  return SceneObject::Create("CameraShaker").AddComponent<CameraShaker>();
-}
-
 }  // namespace
 
 void Lua_CameraShaker::reg(lua_State* l) {
   script::Class<CameraShaker, Behaviour>(l, "CameraShaker")
-      .Constructor<&NewCameraShaker>()
+      .Constructor<&NewOnOwnObject<CameraShaker>>()
       .Method<&CameraShaker::Reset>("Reset")
       .Property<&CameraShaker::Type>("Type")
       .Property<&CameraShaker::Duration>("Duration")
