@@ -24,6 +24,28 @@ namespace kv {
 // The toolkit and its event system, which stand in two lists.
 static script::BindList ToolkitEntries() {
   return {
+      Lua_Engine_UI_BaseEventData::reg,
+      Lua_Engine_UI_AxisEventData::reg,
+      Lua_Engine_UI_MoveDirection::reg,
+      Lua_Engine_UI_PointerEventData::reg,
+      Lua_Engine_UI_PointerEventData_InputButton::reg,
+      Lua_Engine_UI_RaycastResult::reg,
+      Lua_Engine_UI_EventTriggerType::reg,
+      Lua_Engine_UI_ToolkitEventBase::reg,
+      Lua_Engine_UI_ToolkitEvent::reg,
+      LuaEventList_bool::reg,
+      LuaEventList_float::reg,
+      LuaEventList_int::reg,
+      LuaEventList_string::reg,
+      LuaEventList_vector2::reg,
+      LuaEventList_eventData::reg,
+      Lua_Engine_UI_EventSystem::reg,
+      Lua_Engine_UI_InputModule::reg,
+      Lua_Engine_UI_GraphicRaycaster::reg,
+      Lua_Engine_UI_PhysicsRaycaster::reg,
+      Lua_Engine_UI_EventTrigger::reg,
+      Lua_Engine_UI_EventTrigger_Entry::reg,
+
       Lua_Engine_UI_UIBehaviour::reg,
       Lua_Engine_UI_CanvasScaler::reg,
       Lua_Engine_UI_CanvasScaler_ScaleMode::reg,

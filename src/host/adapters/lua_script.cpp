@@ -32,6 +32,16 @@ void LuaScript::SetLuaObject(ScriptTable obj, ScriptFunction startFunc, ScriptFu
   SetTicking(Tick::Frame, static_cast<bool>(update));
   SetTicking(Tick::LateFrame, static_cast<bool>(lateUpdate));
   SetTicking(Tick::FixedStep, static_cast<bool>(fixedUpdate));
+
+  // An event without a function passes on to the objects above.
+  SetTaken(EventTriggerType::PointerEnter, static_cast<bool>(onPointerEnter));
+  SetTaken(EventTriggerType::PointerExit, static_cast<bool>(onPointerExit));
+  SetTaken(EventTriggerType::PointerDown, static_cast<bool>(onPointerDown));
+  SetTaken(EventTriggerType::PointerUp, static_cast<bool>(onPointerUp));
+  SetTaken(EventTriggerType::BeginDrag, static_cast<bool>(onBeginDrag));
+  SetTaken(EventTriggerType::EndDrag, static_cast<bool>(onEndDrag));
+  SetTaken(EventTriggerType::Drag, static_cast<bool>(onDrag));
+  SetTaken(EventTriggerType::Drop, static_cast<bool>(onDrop));
 }
 
 void LuaScript::OnStart() {
@@ -49,6 +59,10 @@ void LuaScript::Forward(Tick tick, const ScriptFunction& function) {
   } else {
     SetTicking(tick, false);
   }
+}
+
+void LuaScript::Forward(const ScriptFunction& function, PointerEventData& data) {
+  if (function) function(luaObj, data);
 }
 
 }  // namespace kv

@@ -28,9 +28,9 @@ TEST_F(HostRestart, TearsTheOldGameDownBeforeTheNewOneStarts) {
     notes = Engine.Resources.Load('notes')
     KvGameMain.MovieAndSplashStage = 3
     KvGameMain.GetInstance():Delay(0.2, function() print('stale delay') end)
-    Engine.Object.SurviveSceneLoads(Engine.SceneObject('EventSystem'))
     Engine.Object.SurviveSceneLoads(Engine.SceneObject('Keeper'))
     Engine.Scenes.Load('start'))");
+  const Handle<SceneObject> oldEventSystem = SceneObject::Find("EventSystem");
   const std::size_t start = log.Lines().size();
   StepUntil([&] { return log.Count("KvMain start lua/main") == 2; });
   Advance(1s);
@@ -39,7 +39,8 @@ TEST_F(HostRestart, TearsTheOldGameDownBeforeTheNewOneStarts) {
               ElementsAre("KvMain Awake", "torn down", "Restarting KvGameMain",
                           StartsWith("KvMain init "), "KvMain start lua/main"));
   EXPECT_TRUE(Eval<bool>("old == nil"));
-  EXPECT_FALSE(SceneObject::Find("EventSystem"));
+  EXPECT_FALSE(oldEventSystem);
+  EXPECT_EQ(ObjectTable::FindAll(*Type::Find("Engine.UI.EventSystem")).size(), 1);
   EXPECT_TRUE(SceneObject::Find("Keeper"));
   EXPECT_TRUE(SceneObject::Find("bg_cavas/Panel/bg_notice")) << "shown above stage 2";
   EXPECT_THAT(ObjectTable::FindAll(*Type::Find("Engine.TextAsset")), IsEmpty());

@@ -34,6 +34,11 @@ struct RaycastResult {
   Vector3 worldPosition;
 };
 
+template <>
+constexpr std::string_view ValueTypeName<RaycastResult>() {
+  return "Engine.UI.RaycastResult";
+}
+
 class PointerEventData : public BaseEventData {
   KV_TYPE(BaseEventData)
 

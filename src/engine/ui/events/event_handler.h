@@ -60,6 +60,9 @@ class EventHandler {
   void Take(std::initializer_list<EventTriggerType> types) {
     for (const EventTriggerType type : types) taken_ |= BitOf(type);
   }
+  void SetTaken(EventTriggerType type, bool taken) {
+    taken_ = taken ? taken_ | BitOf(type) : taken_ & ~BitOf(type);
+  }
   void TakeAllEvents() { taken_ = ~0U; }
 
  private:

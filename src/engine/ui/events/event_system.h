@@ -19,8 +19,18 @@ class EventSystem : public Behaviour {
   void RaycastAll(const PointerEventData& data, std::vector<RaycastResult>& results) const;
 
   SceneObject* SelectedObject() const;
-  // Tells the old one that it is deselected, then the new one that it is selected.
+  // Tells the old one that it is deselected, then the new one that it is selected. When the old
+  // one answers by selecting something, its choice stands.
   void SetSelectedObject(SceneObject* object, BaseEventData* data = nullptr);
+
+  int pixelDragThreshold = 10;
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+
+  ListPlace place_;
+  Handle<SceneObject> selected_;
 };
 
 }  // namespace kv

@@ -1,10 +1,15 @@
 // The events that controls raise, with no argument or with one.
 #pragma once
 
+#include <string>
+
 #include "engine/base/callback.h"
+#include "engine/base/math.h"
 #include "engine/base/type.h"
 
 namespace kv {
+
+class BaseEventData;
 
 class ToolkitEventBase : public PlainObject {
   KV_TYPE(PlainObject)
@@ -31,5 +36,20 @@ class ToolkitEvent : public ToolkitEventBase {
  private:
   Listener listeners_;
 };
+
+template <>
+const Type ToolkitEvent<>::kType;
+template <>
+const Type ToolkitEvent<bool>::kType;
+template <>
+const Type ToolkitEvent<float>::kType;
+template <>
+const Type ToolkitEvent<int>::kType;
+template <>
+const Type ToolkitEvent<std::string>::kType;
+template <>
+const Type ToolkitEvent<Vector2>::kType;
+template <>
+const Type ToolkitEvent<BaseEventData*>::kType;
 
 }  // namespace kv
