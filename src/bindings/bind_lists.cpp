@@ -178,6 +178,9 @@ script::BindList BindCustom::GetBindList() {
       Lua_KvSpriteManager::reg,
       Lua_KvUtil::reg,
       Lua_KwCamera::reg,
+      Lua_KwNameBoard::reg,
+      Lua_Engine_UI_ResponseRaycast::reg,
+      Lua_KwNameBoardResponder::reg,
   };
 }
 

@@ -14,5 +14,8 @@ KV_BINDING(Lua_KvQuadTree);
 KV_BINDING(Lua_KvQuadTreeObjMgr);
 KV_BINDING(Lua_KvMoveHelper);
 KV_BINDING(Lua_KvPathFind);
+KV_BINDING(Lua_KwNameBoard);
+KV_BINDING(Lua_Engine_UI_ResponseRaycast);
+KV_BINDING(Lua_KwNameBoardResponder);
 
 }  // namespace kv

@@ -10,6 +10,10 @@
 
 namespace kv {
 
+class RawImage;
+class Text;
+class UIImage;
+
 class KvUtil : public PlainObject {
   KV_TYPE(PlainObject)
 
@@ -75,6 +79,37 @@ class KvUtil : public PlainObject {
   static void SetSiblingIndex(SceneObject& go, int idx);
   static void GetSiblingIndex(SceneObject& go, int& idx);
 
+  // Rectangles (kv_util_ui.cpp). All but the first throw for an object that has none.
+  static void IsRectTransform(SceneObject& go, bool& result);
+  static void GetAnchoredPosition(SceneObject& go, float& x, float& y);
+  static void SetAnchoredPosition(SceneObject& go, float x, float y);
+  static void SetAnchoredPosition(SceneObject& go, SceneObject& from);
+  static void GetPivot(SceneObject& go, float& x, float& y);
+  static void SetPivot(SceneObject& go, float x, float y);
+  static void SetPivot(SceneObject& go, SceneObject& from);
+  static void GetAnchorMax(SceneObject& go, float& x, float& y);
+  static void SetAnchorMax(SceneObject& go, float x, float y);
+  static void SetAnchorMax(SceneObject& go, SceneObject& from);
+  static void GetAnchorMin(SceneObject& go, float& x, float& y);
+  static void SetAnchorMin(SceneObject& go, float x, float y);
+  static void SetAnchorMin(SceneObject& go, SceneObject& from);
+  static void GetSizeDelta(SceneObject& go, float& x, float& y);
+  static void SetSizeDelta(SceneObject& go, float x, float y);
+  static void SetSizeDelta(SceneObject& go, SceneObject& from);
+  static void SetOffsetMin(SceneObject& go, float x, float y);
+  static void SetOffsetMax(SceneObject& go, float x, float y);
+  static void GetWidgetSizeAnchorDelta(SceneObject& go, float& sizeX, float& sizeY, float& anchorDX,
+                                       float& anchorDY);
+  static void SetScreenResolutionChanged();  // refits the backgrounds
+
+  // Colours of graphics (kv_util_ui.cpp).
+  static void GetUIImageColor(UIImage& image, float& r, float& g, float& b, float& a);
+  static void SetUIImageColor(UIImage& image, float r, float g, float b, float a);
+  static void GetUIRawImageColor(RawImage& image, float& r, float& g, float& b, float& a);
+  static void SetUIRawImageColor(RawImage& image, float r, float g, float b, float a);
+  static void GetUITextColor(Text& text, float& r, float& g, float& b, float& a);
+  static void SetUITextColor(Text& text, float r, float g, float b, float a);
+
   // Camera and movement geometry (kv_util_geometry.cpp).
   static void GetTeleportPosition(float rotationY, float distance, float x, float y, float z,
                                   float& posX, float& posY, float& posZ);
@@ -87,7 +122,9 @@ class KvUtil : public PlainObject {
   static bool JudgeSamePos4(Transform& t, float x, float y, float z);
 
  private:
+  static void Split(Vector2 v, float& x, float& y);
   static void Split(Vector3 v, float& x, float& y, float& z);
+  static void Split(Color color, float& r, float& g, float& b, float& a);
 };
 
 }  // namespace kv

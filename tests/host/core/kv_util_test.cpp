@@ -153,5 +153,36 @@ TEST_F(Util, PositionsCountAsTheSameUpToTheirLimits) {
     assert(not U.JudgeSamePos4(t, 10, 53.01, 10) and not U.JudgeSamePos4(t, 11, 50, 10)))");
 }
 
+TEST_F(Util, RectangleFunctionsReadWriteAndCopyTheirOwnPair) {
+  Run(R"(
+    V2 = Engine.Vector2
+    assert(U.IsRectTransform(a) == false)
+    ra, rb = a:AddComponent(Engine.RectTransform), b:AddComponent(Engine.RectTransform)
+    assert(U.IsRectTransform(a) == true)
+    for i, name in ipairs({ 'AnchoredPosition', 'Pivot', 'AnchorMin', 'AnchorMax', 'SizeDelta' }) do
+      local property, pair = name:gsub('^.', string.lower), V2(i, i * i + 1)
+      U['Set' .. name](a, pair.x, pair.y)
+      U['Set' .. name](b, a)
+      assert(ra[property] == pair and rb[property] == pair, name)
+      assert(V2(U['Get' .. name](a)) == pair, name)
+    end
+    assert(table.concat({ U.GetWidgetSizeAnchorDelta(a) }, ' ') == '5 26 1 7')
+    U.SetOffsetMin(a, 1, 2)
+    U.SetOffsetMax(a, 30, 40)
+    assert(ra.offsetMin == V2(1, 2) and ra.offsetMax == V2(30, 40)))");
+  EXPECT_THAT(ErrorOf("U.SetPivot(a, make('plain'))"), HasSubstr("plain has no rectangle"));
+}
+
+TEST_F(Util, ColourFunctionsTakeTheirOwnKindOfGraphic) {
+  Run(R"(
+    for _, kind in ipairs({ 'Image', 'RawImage', 'Text' }) do
+      graphic = make(kind):AddComponent(Engine.UI[kind])
+      U['SetUI' .. kind .. 'Color'](graphic, 0, 0.25, 0.5, 0.75)
+      assert(graphic.color == Engine.Color(0, 0.25, 0.5, 0.75), kind)
+      assert(Engine.Color(U['GetUI' .. kind .. 'Color'](graphic)) == graphic.color, kind)
+    end)");
+  EXPECT_THAT(ErrorOf("U.GetUIImageColor(graphic)"), HasSubstr("Image"));
+}
+
 }  // namespace
 }  // namespace kv

@@ -1,12 +1,15 @@
 #include "host/core/kv_util.h"
 
 #include "bindings/host/core.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/text.h"
 #include "script/class.h"
 
 namespace kv {
 namespace {
 
 constexpr auto kFromNumbers = script::Select<SceneObject&, float, float, float>;
+constexpr auto kFromPair = script::Select<SceneObject&, float, float>;
 constexpr auto kFromObject = script::Select<SceneObject&, SceneObject&>;
 
 void RotateRoundInNumbers(SceneObject& mountObj, float x, float y, float z, float deltaX,
@@ -70,6 +73,34 @@ void BindHierarchy(script::Class<KvUtil>& type) {
       .Static<&KvUtil::GetSiblingIndex>("GetSiblingIndex");
 }
 
+void BindRectangles(script::Class<KvUtil>& type) {
+  type.Static<&KvUtil::IsRectTransform>("IsRectTransform")
+      .Static<&KvUtil::GetAnchoredPosition>("GetAnchoredPosition")
+      .Static<kFromPair(&KvUtil::SetAnchoredPosition), kFromObject(&KvUtil::SetAnchoredPosition)>(
+          "SetAnchoredPosition")
+      .Static<&KvUtil::GetPivot>("GetPivot")
+      .Static<kFromPair(&KvUtil::SetPivot), kFromObject(&KvUtil::SetPivot)>("SetPivot")
+      .Static<&KvUtil::GetAnchorMax>("GetAnchorMax")
+      .Static<kFromPair(&KvUtil::SetAnchorMax), kFromObject(&KvUtil::SetAnchorMax)>("SetAnchorMax")
+      .Static<&KvUtil::GetAnchorMin>("GetAnchorMin")
+      .Static<kFromPair(&KvUtil::SetAnchorMin), kFromObject(&KvUtil::SetAnchorMin)>("SetAnchorMin")
+      .Static<&KvUtil::GetSizeDelta>("GetSizeDelta")
+      .Static<kFromPair(&KvUtil::SetSizeDelta), kFromObject(&KvUtil::SetSizeDelta)>("SetSizeDelta")
+      .Static<&KvUtil::SetOffsetMin>("SetOffsetMin")
+      .Static<&KvUtil::SetOffsetMax>("SetOffsetMax")
+      .Static<&KvUtil::GetWidgetSizeAnchorDelta>("GetWidgetSizeAnchorDelta")
+      .Static<&KvUtil::SetScreenResolutionChanged>("SetScreenResolutionChanged");
+}
+
+void BindColours(script::Class<KvUtil>& type) {
+  type.Static<&KvUtil::GetUIImageColor>("GetUIImageColor")
+      .Static<&KvUtil::SetUIImageColor>("SetUIImageColor")
+      .Static<&KvUtil::GetUIRawImageColor>("GetUIRawImageColor")
+      .Static<&KvUtil::SetUIRawImageColor>("SetUIRawImageColor")
+      .Static<&KvUtil::GetUITextColor>("GetUITextColor")
+      .Static<&KvUtil::SetUITextColor>("SetUITextColor");
+}
+
 void BindGeometry(script::Class<KvUtil>& type) {
   type.Static<&KvUtil::GetTeleportPosition>("GetTeleportPosition")
       .Static<&KvUtil::SetCameraMountRotateRound, &RotateRoundInNumbers>(
@@ -85,6 +116,8 @@ void Lua_KvUtil::reg(lua_State* l) {
   script::Class<KvUtil> type(l, "KvUtil");
   BindPoses(type);
   BindHierarchy(type);
+  BindRectangles(type);
+  BindColours(type);
   BindGeometry(type);
   type.Constructor<&script::New<KvUtil>>()
       .StaticProperty<&KvUtil::bProjectorShadowOptimized>("bProjectorShadowOptimized")
