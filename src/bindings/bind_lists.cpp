@@ -160,6 +160,7 @@ script::BindList BindCustom::GetBindList() {
       Lua_KvCommonEvent::reg,
       Lua_CallLuaFunc::reg,
       Lua_CaptureCamera::reg,
+      Lua_OutLog::reg,
       Lua_LuaScript::reg,
       Lua_KvAssetBundleLoader::reg,
       Lua_KvHttpLuaTool::reg,

@@ -5,6 +5,7 @@
 
 namespace kv {
 
+KV_BINDING(Lua_OutLog);
 KV_BINDING(Lua_KvHttpLuaTool);
 KV_BINDING(Lua_KvGameMain);
 KV_BINDING(Lua_KvUtil);

@@ -25,11 +25,7 @@ void DrawOverlays() {
   bool begun = false;
   for (Canvas* canvas : Canvas::AllInOrder()) {
     if (canvas->EventCamera() || canvas->Batches().IsEmpty()) continue;
-    if (!std::exchange(begun, true)) {
-      Gpu::SetTarget(nullptr);
-      Gpu::Clear(std::nullopt, /*depth=*/true);
-      Gpu::SetView(OverlayView());
-    }
+    if (!std::exchange(begun, true)) BeginOverlay();
     canvas->Batches().Draw();
   }
 }
@@ -47,6 +43,12 @@ View OverlayView() {
   return {.worldToCamera = glm::scale(Matrix4(), {1, 1, -1}),
           .projection = glm::orthoRH_NO(0.0F, size.x, 0.0F, size.y, -kOverlayDepth, kOverlayDepth),
           .position = {size / 2.0F, -kOverlayDepth}};
+}
+
+void BeginOverlay() {
+  Gpu::SetTarget(nullptr);
+  Gpu::Clear(std::nullopt, /*depth=*/true);
+  Gpu::SetView(OverlayView());
 }
 
 }  // namespace kv
