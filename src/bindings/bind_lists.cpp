@@ -56,6 +56,11 @@ static script::BindList ToolkitEntries() {
       Lua_Engine_UI_RawImage::reg,
       Lua_Engine_UI_Shadow::reg,
       Lua_Engine_UI_Outline::reg,
+      Lua_Engine_UI_Selectable::reg,
+      Lua_Engine_UI_Selectable_Transition::reg,
+      Lua_Engine_UI_Button::reg,
+      Lua_Engine_UI_Slider::reg,
+      Lua_Engine_UI_Dropdown::reg,
   };
 }
 

@@ -45,5 +45,10 @@ KV_BINDING(Lua_Engine_UI_Image);
 KV_BINDING(Lua_Engine_UI_RawImage);
 KV_BINDING(Lua_Engine_UI_Shadow);
 KV_BINDING(Lua_Engine_UI_Outline);
+KV_BINDING(Lua_Engine_UI_Selectable);
+KV_BINDING(Lua_Engine_UI_Selectable_Transition);
+KV_BINDING(Lua_Engine_UI_Button);
+KV_BINDING(Lua_Engine_UI_Slider);
+KV_BINDING(Lua_Engine_UI_Dropdown);
 
 }  // namespace kv
