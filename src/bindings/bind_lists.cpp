@@ -171,6 +171,7 @@ script::BindList BindCustom::GetBindList() {
       Lua_KvHttpLuaTool::reg,
       Lua_KvGameMain::reg,
       Lua_KvHttpClient::reg,
+      Lua_KvInputManager::reg,
       Lua_KvIO::reg,
       Lua_KvMoveHelper::reg,
       Lua_KvPathFind::reg,

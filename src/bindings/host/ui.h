@@ -5,6 +5,7 @@
 
 namespace kv {
 
+KV_BINDING(Lua_KvInputManager);
 KV_BINDING(Lua_KvUILuaScriptLoadingProgress);
 
 }  // namespace kv
