@@ -183,6 +183,7 @@ script::BindList BindCustom::GetBindList() {
       Lua_KvResourceManager::reg,
       Lua_KvSecurety::reg,
       Lua_KvSpriteManager::reg,
+      Lua_KvUILuaScriptLoadingProgress::reg,
       Lua_KvUtil::reg,
       Lua_KwCamera::reg,
       Lua_KwNameBoard::reg,
