@@ -6,6 +6,14 @@
 namespace kv {
 
 KV_BINDING(Lua_KvInputManager);
+KV_BINDING(Lua_KvUIEvent);
+KV_BINDING(Lua_KvUIButtonExtend);
+KV_BINDING(Lua_KvUIEventTrigger);
+KV_BINDING(Lua_KvListenerAdapter);
+KV_BINDING(Lua_KvUIButtonEffect);
+KV_BINDING(Lua_KvToggleAudio);
+KV_BINDING(Lua_KvWindowAudio);
+
 KV_BINDING(Lua_KvUILuaScriptLoadingProgress);
 
 }  // namespace kv

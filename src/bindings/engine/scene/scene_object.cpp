@@ -69,6 +69,7 @@ void Lua_Engine_Component::reg(lua_State* l) {
 
 void Lua_Engine_Behaviour::reg(lua_State* l) {
   script::Class<Behaviour, Component>(l, "Engine.Behaviour")
+      .Method<&Behaviour::CancelCalls>("CancelCalls")
       .Property<&Behaviour::IsEnabled, &Behaviour::SetEnabled>("enabled")
       .Property<&Behaviour::IsActiveAndEnabled>("isActiveAndEnabled");
 }
