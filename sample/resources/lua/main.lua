@@ -1,5 +1,7 @@
--- Meadow: a gatherer walks from flower to flower and picks them, while new ones grow.
+-- Meadow: a gatherer walks from flower to flower and picks them, while new ones grow. The
+-- joystick takes the gatherer over, and a drag anywhere else turns the camera.
 local Score = require "lua.score"
+local Hud = require "lua.ui.hud"
 local FollowCamera = require "lua.world.follow_camera"
 local Gatherer = require "lua.world.gatherer"
 local Landscape = require "lua.world.landscape"
@@ -19,13 +21,22 @@ function main()
   local scenery = Scenery.New()
   local meadow = Meadow.New(loader:LoadAsset("templates/flower"))
 
-  local score = Score.New()
-  local function onPicked(flower) score:Add(flower.name) end
+  local score, hud = Score.New(), nil
+  local function onPicked(flower)
+    score:Add(flower.name)
+    hud:ShowScore(score.count)
+  end
   local gatherer = Gatherer.New(loader:LoadAsset("templates/gatherer"), meadow, onPicked)
   FollowCamera.Follow(gatherer.object)
+  hud = Hud.New(gatherer.object, function() meadow:SowAround(gatherer.transform.position) end)
 
   return {
-    Update = function() scenery:ShowAround(gatherer.transform.position) end,
+    Update = function()
+      KvInputManager.Update(Engine.Time.deltaTime)
+      gatherer.steering = hud.joystick.tilt
+      scenery:ShowAround(gatherer.transform.position)
+    end,
+    LateUpdate = function() hud:LateUpdate() end,
     OnDestroy = function() score:Finish() end,
   }
 end

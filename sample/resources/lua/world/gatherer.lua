@@ -1,4 +1,5 @@
--- Finds a path to the nearest flower, walks it and picks the flower, again and again.
+-- Finds a path to the nearest flower, walks it and picks the flower, again and again. While
+-- `steering` is set, it goes that way instead, as seen from the camera.
 local Landscape = require "lua.world.landscape"
 local spawn = require "lua.world.spawn"
 
@@ -11,6 +12,7 @@ local SPEED = 3 -- metres a second
 local GRAVITY = Vector3(0, -6, 0) -- metres a second, as a steady pull
 local TURN_RATE = 500 -- degrees a second for each radian of heading error
 local REACH = 0.3 -- metres
+local ARM = 0.8 -- metres
 local ALL_AREAS = -1
 
 function Gatherer.New(template, meadow, onPicked)
@@ -28,6 +30,7 @@ function Gatherer.New(template, meadow, onPicked)
 end
 
 function Gatherer:Update()
+  if self.steering then return self:Steer(self.steering) end
   if not self.corners then self:PlanWay() end
   if not self.corners then return end
 
@@ -36,6 +39,16 @@ function Gatherer:Update()
   if way.magnitude > REACH then return self:Walk(way.normalized) end
   table.remove(self.corners, 1)
   if #self.corners == 0 then self:Pick() end
+end
+
+function Gatherer:Steer(tilt)
+  self.corners = nil
+  local position = self.transform.position
+  local direction = Engine.Quaternion.Euler(0, KwCamera.GetEulerX(), 0) * Vector3(tilt.x, 0, tilt.y)
+  if Landscape.Contains(position + direction) then self:Walk(direction) end
+
+  self.target = self.meadow:NearestFlower(position)
+  if self.target and Vector3.Distance(position, self.target.transform.position) < ARM then self:Pick() end
 end
 
 function Gatherer:PlanWay()

@@ -23,6 +23,10 @@ function Landscape.PointAt(x, z)
   return Vector3(x, Landscape.HeightAt(x, z), z)
 end
 
+function Landscape.Contains(point)
+  return math.max(math.abs(point.x), math.abs(point.z)) < Landscape.HALF_SIZE - CELL
+end
+
 local function groundMesh()
   local side = 2 * Landscape.HALF_SIZE / CELL + 1
   local points, colors, triangles = {}, {}, {}

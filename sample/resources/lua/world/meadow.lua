@@ -7,6 +7,7 @@ Meadow.__index = Meadow
 
 local MOST_FLOWERS = 30
 local SECONDS_TO_GROW = 1.5
+local HANDFUL, THROW = 5, 4 -- flowers, and metres
 local KINDS = {
   { name = "daisy", color = Engine.Color(1, 1, 0.95, 1) },
   { name = "poppy", color = Engine.Color(0.95, 0.2, 0.15, 1) },
@@ -17,9 +18,9 @@ local function flowers()
   return Engine.SceneObject.FindAllWithTag("Flower")
 end
 
-local function randomSpot()
-  local angle, distance = 2 * math.pi * math.random(), Landscape.CLEARING * math.sqrt(math.random())
-  return Landscape.PointAt(distance * math.cos(angle), distance * math.sin(angle))
+local function randomSpot(middle, radius)
+  local angle, distance = 2 * math.pi * math.random(), radius * math.sqrt(math.random())
+  return Landscape.PointAt(middle.x + distance * math.cos(angle), middle.z + distance * math.sin(angle))
 end
 
 function Meadow.New(flowerTemplate)
@@ -31,8 +32,16 @@ function Meadow.New(flowerTemplate)
 end
 
 function Meadow:Grow()
-  if #flowers() >= MOST_FLOWERS then return end
-  local flower = spawn(self.template, self.transform, randomSpot())
+  if #flowers() < MOST_FLOWERS then self:Plant(randomSpot(Engine.Vector3.zero, Landscape.CLEARING)) end
+end
+
+function Meadow:SowAround(middle)
+  for _ = 1, HANDFUL do self:Plant(randomSpot(middle, THROW)) end
+  print("Sowed a handful of flowers")
+end
+
+function Meadow:Plant(spot)
+  local flower = spawn(self.template, self.transform, spot)
   local kind = KINDS[math.random(#KINDS)]
   flower.name = kind.name
   flower.transform:Find("Petals"):GetComponent(Engine.Renderer).material:SetColor("_Color", kind.color)

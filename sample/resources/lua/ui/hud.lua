@@ -1,0 +1,64 @@
+-- What lies over the world: the score, two buttons, the joystick and the gatherer's name.
+local Joystick = require "lua.ui.joystick"
+local Widgets = require "lua.ui.widgets"
+
+local Vector2 = Engine.Vector2
+
+local Hud = {}
+Hud.__index = Hud
+
+local BUTTON_SIZE = Vector2(110, 110)
+local LOWER_RIGHT = Vector2(1, 0)
+local PLAYER_ID, NAME_WIDGET, NAME_RANGE = 1, 1, 40
+
+local function newNameBoard(player, name)
+  local canvas = Widgets.Canvas("NameBoard", 0)
+  local board = canvas:AddComponent(KwNameBoard)
+  -- The board counts from the lower left corner of its widgets' parent.
+  local corner = Engine.SceneObject("Corner"):AddComponent(Engine.RectTransform)
+  corner:SetParent(canvas.transform, false)
+  corner.anchorMin, corner.anchorMax = Vector2.zero, Vector2.zero
+
+  local mount = Engine.SceneObject("Mount").transform
+  mount:SetParent(player.transform, false)
+  mount.localPosition = Engine.Vector3(0, 2.2, 0)
+
+  board:SetWidgetScale(1)
+  board:AddWidgetContainer(PLAYER_ID, mount, NAME_RANGE)
+  board:AddWidgetByType(PLAYER_ID, NAME_WIDGET, Widgets.Label(corner, { size = Vector2(240, 40) }, name).sceneObject)
+  return board
+end
+
+local function newConsoleSwitch()
+  local console = Engine.SceneObject("Console"):AddComponent(OutLog)
+  console.enabled = false
+  return function()
+    console.enabled = not console.enabled
+    print("The log console is " .. (console.enabled and "on" or "off"))
+  end
+end
+
+function Hud.New(player, onSow)
+  local canvas = Widgets.Canvas("Hud", 1)
+  local parent = canvas.transform
+  Widgets.Button(parent, { anchor = LOWER_RIGHT, position = Vector2(-100, 100), size = BUTTON_SIZE }, "Sow", onSow)
+  Widgets.Button(parent, { anchor = LOWER_RIGHT, position = Vector2(-230, 100), size = BUTTON_SIZE }, "Log",
+    newConsoleSwitch())
+  local scorePlace = { anchor = Vector2.one, position = Vector2(-130, -40), size = Vector2(240, 40) }
+  return setmetatable({
+    score = Widgets.Label(parent, scorePlace, "Flowers: 0"),
+    joystick = Joystick.New(canvas),
+    nameBoard = newNameBoard(player, "Gatherer 采花人"),
+  }, Hud)
+end
+
+function Hud:ShowScore(count)
+  self.score.text = "Flowers: " .. count
+end
+
+-- After the camera has moved.
+function Hud:LateUpdate()
+  self.nameBoard:UpdateHeadBarPos()
+end
+
+return Hud
