@@ -31,6 +31,41 @@ TEST_F(KvhostWindow, SamplePlaysWithoutErrors) {
   EXPECT_THAT(run.output, Not(HasSubstr("error: ")));
 }
 
+TEST_F(KvhostWindow, TheMouseClicksTheSamplesButtonAndDragsItsCamera) {
+  PackSample();
+  // Keeps the camera from swinging by itself, and tells its yaw whenever that changes.
+  Write(kMain, ReadFile(GamePath() / kMain) + R"(
+    local sampleMain = main
+    function main()
+      local game, yaw = sampleMain()
+      KwCamera.SetCameraMode(1)
+      KwCamera.SetByCdoR(1000, 0, 0)
+      Script.Timer.Every(0, function()
+        if yaw ~= KwCamera.GetEulerX() then print(("yaw %.0f"):format(KwCamera.GetEulerX())) end
+        yaw = KwCamera.GetEulerX()
+      end)
+      Script.Timer.After(0.1, function() print("ready") end)
+      local input = function(_, _, phase) if phase == 0 then print("touched") end end
+      KvInputManager.SetInputHandleFunc(input)
+      return game
+    end)");
+  Process host = Launch({"--size", "320x180"});
+  const std::string window = display.AwaitWindow("Meadow");
+  host.AwaitOutput("ready");
+
+  display.Xdotool({"mousemove", "--window", window, "200", "60", "mousedown", "1"});
+  host.AwaitOutput("touched");
+  display.Xdotool({"mousemove", "--window", window, "280", "60"});
+  host.AwaitOutput("yaw 20");  // a quarter of a degree for each pixel
+  display.Xdotool({"mouseup", "1", "mousemove", "--window", window, "295", "155", "click", "1"});
+  host.AwaitOutput("Sowed");
+
+  display.ClickCloseButton(window);
+  const ProcessResult run = host.Finish();
+  ExpectEnd(run, 0);
+  EXPECT_THAT(run.output, Not(HasSubstr("error: ")));
+}
+
 TEST_F(KvhostWindow, ShowsWhatIsDrawnAlsoAfterResizingAndSavesIt) {
   WriteGame(R"(function main()
                  local camera = Engine.SceneObject("Eye"):AddComponent(Engine.Camera)
