@@ -36,6 +36,9 @@ function Widgets.Canvas(name, sortingOrder)
   local scaler = object:AddComponent(UI.CanvasScaler)
   scaler.uiScaleMode = UI.CanvasScaler.ScaleMode.ScaleWithScreenSize
   scaler.referenceResolution = Widgets.REFERENCE
+  -- As a name board reckons: by the height on a narrower screen, and else by the width.
+  local narrower = Engine.Screen.width / Engine.Screen.height < Widgets.REFERENCE.x / Widgets.REFERENCE.y
+  scaler.matchWidthOrHeight = narrower and 1 or 0
   object:AddComponent(UI.GraphicRaycaster)
   return object
 end
