@@ -57,7 +57,9 @@ local function addSun()
   local sun = Engine.SceneObject("Sun")
   sun.transform.eulerAngles = Vector3(48, -35, 0)
   local light = sun:AddComponent(Engine.Light)
-  light.color, light.intensity = Color(1, 0.95, 0.84, 1), 0.8
+  light.color, light.intensity = Color(1, 0.95, 0.84, 1), 0.65
+  Engine.RenderSettings.ambientEquatorColor = Color(0.56, 0.56, 0.58, 1)
+  Engine.RenderSettings.ambientSkyColor = Color(0.54, 0.57, 0.63, 1)
 end
 
 function Landscape.Build(wallTemplate)
