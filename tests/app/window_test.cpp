@@ -43,10 +43,9 @@ TEST_F(KvhostWindow, TheMouseClicksTheSamplesButtonAndDragsItsCamera) {
       Script.Timer.Every(0, function()
         if yaw ~= KwCamera.GetEulerX() then print(("yaw %.0f"):format(KwCamera.GetEulerX())) end
         yaw = KwCamera.GetEulerX()
+        if Engine.Input.touchCount > 0 then print("touched") end
       end)
       Script.Timer.After(0.1, function() print("ready") end)
-      local input = function(_, _, phase) if phase == 0 then print("touched") end end
-      KvInputManager.SetInputHandleFunc(input)
       return game
     end)");
   Process host = Launch({"--size", "320x180"});

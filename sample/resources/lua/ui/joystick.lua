@@ -15,6 +15,8 @@ function Joystick.New(canvas)
   local base = Widgets.Disc(canvas.transform, place, Color(0, 0, 0, 0.25)).transform
   local knob = Widgets.Disc(base, { size = Vector2(80, 80) }, Color(1, 1, 1, 0.8)).transform
   local self = setmetatable({ canvas = canvas:GetComponent(Engine.Canvas), base = base, knob = knob }, Joystick)
+  -- Without an input function the host polls no touches, for the joystick or for the camera.
+  KvInputManager.SetInputHandleFunc(function() end)
   KvInputManager.SetJoyStickHandle(function(event, pixels) self:Follow(event, pixels) end)
   return self
 end
