@@ -42,6 +42,7 @@ function Gatherer:Update()
 end
 
 function Gatherer:Steer(tilt)
+  KwCamera.CameraInput() -- a camera that swung behind would lead the player in circles
   self.corners = nil
   local position = self.transform.position
   local direction = Engine.Quaternion.Euler(0, KwCamera.GetEulerX(), 0) * Vector3(tilt.x, 0, tilt.y)
