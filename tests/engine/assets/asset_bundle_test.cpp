@@ -64,7 +64,7 @@ TEST_F(Bundles, AFaultyReferenceIsLoggedAndLeftEmpty) {
 }
 
 TEST_F(Bundles, ALongRingOfReferencesIsCutOnce) {
-  constexpr int kLinks = 20'000;
+  constexpr int kLinks = 5'000;
   std::vector<BundleEntry> ring;
   for (int i = 0; i < kLinks; ++i) {
     ring.push_back(

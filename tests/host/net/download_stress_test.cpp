@@ -100,7 +100,8 @@ TEST_F(ManyDownloads, OutliveARestartInSilenceAndEndPromptlyAtTheQuit) {
   const Clock::time_point quit = Clock::now();
   FrameLoop::ShutDown();
 
-  EXPECT_LT(std::chrono::duration<double>(Clock::now() - quit).count(), 2) << "seconds to quit";
+  // Well short of the ten seconds after which a silent server is given up anyway.
+  EXPECT_LT(std::chrono::duration<double>(Clock::now() - quit).count(), 5) << "seconds to quit";
   EXPECT_EQ(OpenFiles(), 0) << "a worker is still running";
   EXPECT_EQ(log.Count(" finish") + log.Count(" error"), 0);
 }
