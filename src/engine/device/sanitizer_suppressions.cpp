@@ -9,6 +9,10 @@ extern "C" const char* __lsan_default_suppressions() {
 
 // Otherwise a table of what was suppressed ends the output.
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+
+// The leak check guesses the bounds of a loaded library's thread-local block from its address, and
+// crashes when it guesses wrong, as it does now and then for the GL driver's.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
 #endif
 
 #ifdef __SANITIZE_THREAD__
