@@ -3,11 +3,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "engine/assets/image.h"
+#include "engine/base/files.h"
 #include "support/kvhost.h"
 
 namespace kv {
@@ -150,11 +153,45 @@ TEST_F(Kvhost, PreferencesAreKeptAcrossRunsEvenFromTheTearDown) {
   ExpectEnd(Launch({"--headless", "--frames", "1"}).Finish(), 0, {"run 2"});
 }
 
-TEST_F(Kvhost, SamplePlaysWithoutErrors) {
+// The share of the pixels in a rectangle that pass a test.
+template <class Test>
+float ShareOf(const Image& image, int left, int bottom, int width, int height, Test test) {
+  int passed = 0;
+  for (int y = bottom; y < bottom + height; ++y) {
+    for (int x = left; x < left + width; ++x) passed += test(image.GetPixel(x, y)) ? 1 : 0;
+  }
+  return static_cast<float>(passed) / static_cast<float>(width * height);
+}
+
+TEST_F(Kvhost, SamplePlaysWithoutErrorsAndShowsItsMeadow) {
   PackSample();
-  const ProcessResult run = Launch({"--headless", "--frames", "600"}).Finish();
-  ExpectEnd(run, 0, {"Picked"});
+  // Tells when a wall first draws the follow camera in from the sample's distance of 8.
+  Write(kMain, ReadFile(GamePath() / kMain) + R"(
+    local sampleMain = main
+    function main()
+      local game, told = sampleMain()
+      Script.Timer.Every(0, function()
+        if not told and KwCamera.GetCurrentCameraDistance() < 7.5 then told = print("pulled in") or true end
+      end)
+      return game
+    end)");
+  const auto file = folder.Path() / "sample.png";
+  const ProcessResult run =
+      Launch({"--headless", "--frames", "600", "--size", "320x180", "--screenshot", file}).Finish();
+  ExpectEnd(run, 0, {"pulled in", "Picked"});
   EXPECT_THAT(run.output, Not(HasSubstr("error: ")));
+
+  const Image shown = DecodeImage(AsBytes(ReadFile(file)));
+  ASSERT_EQ(shown.width, 320);
+  ASSERT_EQ(shown.height, 180);
+  const Color sky(0.62F, 0.8F, 0.95F, 1);
+  const auto isSky = [&](Color c) { return glm::distance(ToVector(c), ToVector(sky)) < 0.02F; };
+  const auto isGrass = [](Color c) { return c.g > c.r + 0.1F && c.g > c.b + 0.2F; };
+  const auto isCoat = [](Color c) { return c.r > c.g + 0.35F && c.r > c.b + 0.35F; };
+  EXPECT_GT(ShareOf(shown, 0, 175, 320, 5, isSky), 0.25F);
+  EXPECT_GT(ShareOf(shown, 0, 0, 320, 5, isGrass), 0.5F);
+  // The camera looks over the gatherer's head, so its coat is just below the middle.
+  EXPECT_GT(ShareOf(shown, 130, 50, 60, 50, isCoat), 0.03F);
 }
 
 }  // namespace

@@ -10,7 +10,11 @@ local Landscape = {
 }
 
 local CELL = 2 -- metres between the ground's vertices
-local WALLS = { { x = -4, z = 3, yaw = 20 }, { x = -7.6, z = 1.4, yaw = 110 }, { x = 7, z = -5, yaw = -35 } }
+-- The last stands behind the gatherer's start, so that the camera pulls in at once.
+local WALLS = {
+  { x = -4, z = 3, yaw = 20 }, { x = -7.6, z = 1.4, yaw = 110 }, { x = 7, z = -5, yaw = -35 },
+  { x = 0.5, z = -10.5, yaw = 8 },
+}
 local LOW_GRASS, HIGH_GRASS = Color(0.45, 0.68, 0.3, 1), Color(0.66, 0.74, 0.36, 1)
 
 function Landscape.HeightAt(x, z)
