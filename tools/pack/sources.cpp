@@ -53,6 +53,25 @@ void CheckSidecar(const std::string& sidecar, const std::vector<std::string>& fi
   }
 }
 
+// The listing passes over what is neither a file nor a folder, which would leave a source out
+// unseen: a link that leads nowhere, a pipe, a device.
+void RefuseWhatIsNoFile(const fs::path& assets) {
+  std::error_code cause;
+  constexpr auto kOptions = fs::directory_options::follow_directory_symlink;
+  for (fs::recursive_directory_iterator entry(assets, kOptions, cause), end; !cause && entry != end;
+       entry.increment(cause)) {
+    const std::string path = entry->path().lexically_relative(assets);
+    std::error_code unknown;
+    const fs::file_type type = entry->status(unknown).type();
+    if (type == fs::file_type::regular || type == fs::file_type::directory || IsHidden(path)) {
+      continue;
+    }
+    throw SourceError(path, type == fs::file_type::not_found
+                                ? "cannot read: the link leads nowhere"
+                                : "cannot read: it is neither a file nor a folder");
+  }
+}
+
 void SortByDistinctPaths(std::vector<Source>& sources) {
   std::ranges::stable_sort(sources, {}, &Source::path);
   const auto first = std::ranges::adjacent_find(sources, {}, &Source::path);
@@ -66,6 +85,7 @@ void SortByDistinctPaths(std::vector<Source>& sources) {
 
 std::vector<Source> FindSources(const fs::path& assets) {
   std::vector<std::string> files = ListFiles(assets);
+  RefuseWhatIsNoFile(assets);
   std::erase_if(files, [](const auto& file) { return IsHidden(file) || IsModelCompanion(file); });
 
   SourceReader reader(assets);

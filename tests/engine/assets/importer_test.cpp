@@ -4,8 +4,11 @@
 #include "engine/assets/material.h"
 #include "engine/assets/mesh.h"
 #include "engine/assets/resources.h"
+#include "engine/assets/scene_asset.h"
 #include "engine/assets/sprite.h"
 #include "engine/base/describe.h"
+#include "engine/base/files.h"
+#include "engine/scene/scenes.h"
 #include "support/bundles.h"
 #include "support/engine.h"
 #include "support/failure.h"
@@ -23,6 +26,17 @@ struct Medal : DataAsset {
 
 const Type Medal::kType =
     Describe<Medal>("Medal").Field<&Medal::icon>("icon").Field<&Medal::look>("look");
+
+struct Ribbon : Component {
+  KV_TYPE(Component)
+
+ public:
+  Handle<Medal> medal;
+  Handle<Ribbon> next;
+};
+
+const Type Ribbon::kType =
+    Describe<Ribbon>("Test.Ribbon").Field<&Ribbon::medal>("medal").Field<&Ribbon::next>("next");
 
 const MeshData kTriangle{{{0, 0, 0}, {0, 0, 2}, {4, 0, 0}}, {}, {}, {}, {}, {{0, 1, 2}}};
 
@@ -91,6 +105,62 @@ TEST_F(Importing, AFaultyFileIsNamedAndLeavesNothingBehind) {
                 HasSubstr(message));
   }
   EXPECT_EQ(ObjectTable::LiveCount(), objects);
+}
+
+// Each cut of a document, and each byte of it with a bit flipped, gives the asset or else an error
+// that names the file. A cut gives no asset, except the empty sidecar, which is none at all.
+TEST_F(Importing, CutOrBitFlippedDocumentsGiveTheirAssetOrAnError) {
+  const std::string ribbons = R"({"name": "a", "id": "a",
+      "children": [{"name": "b", "position": [0, 1, 0], "components": [
+        {"type": "Test.Ribbon", "medal": {"asset": "hero.asset"}, "next": {"object": "a"}}]}],
+      "components": [{"type": "Test.Ribbon", "next": {"object": "a/b"}}]})";
+  const std::string meta = R"({"filter": "point",
+      "sprites": [{"name": "s", "rect": [0, 0, 4, 4], "border": [1, 1, 1, 1]}]})";
+  const AssetSource cases[] = {
+      {"a.prefab", ribbons},
+      {"camp.scene", R"({"objects": [)" + ribbons + R"(, {"name": "c", "tag": "Untagged"}]})"},
+      {"a.mat", ReadFile(folder.Path() / "gold.mat")},
+      {"a.asset", ReadFile(folder.Path() / "hero.asset")},
+      {"a.png", PlainPng(8, 4), meta},
+  };
+  constexpr std::string_view kNoFailure = "nothing was thrown";
+  std::optional<SceneFile> scene;
+  Scenes::AddSource([&](std::string_view) { return scene; });
+
+  for (const AssetSource& source : cases) {
+    const bool isSidecar = !source.sidecar.empty();
+    const std::string& document = isSidecar ? source.sidecar : source.content;
+    const std::string name = source.path + (isSidecar ? ".meta" : "");
+    const auto failureOf = [&](std::string variant) {
+      AssetSource damaged = source;
+      (isSidecar ? damaged.sidecar : damaged.content) = std::move(variant);
+      return FailureOf([&] {
+        const auto built = Decode(damaged)->Build(Resources::AssetLinker());
+        if (const auto file = built.front().As<SceneAsset>()) {
+          scene = SceneFile{file->GetJson(), Resources::AssetLinker()};
+          Scenes::LoadNow("camp");
+        }
+      });
+    };
+    const auto check = [&](const std::string& variant, bool isCut) {
+      const std::string failure = failureOf(variant);
+      if (failure == kNoFailure) {
+        EXPECT_FALSE(isCut && !variant.empty()) << variant;
+      } else {
+        EXPECT_THAT(failure, HasSubstr(name)) << variant;
+      }
+    };
+    ASSERT_EQ(failureOf(document), kNoFailure) << name;
+    for (std::size_t size = 0; size < document.size(); ++size) {
+      check(document.substr(0, size), /*isCut=*/true);
+    }
+    for (std::size_t at = 0; at < document.size(); ++at) {
+      std::string flipped = document;
+      flipped[at] = static_cast<char>(flipped[at] ^ 1 << at % 8);
+      check(flipped, /*isCut=*/false);
+    }
+  }
+  log.TakeErrors();
 }
 
 TEST_F(Importing, AMeshKnowsItsBoundsAndFacesItsClockwiseSide) {

@@ -108,6 +108,53 @@ TEST_F(BundleLoader, SceneBundlesReportOnceEachAndShareTheirOpens) {
   EXPECT_EQ(Count("s.ab"), 2);
 }
 
+// A synchronous load meets the others at each of their steps, and then a reset stops them. A step
+// lets the workers finish what they were given, so every run takes the same steps.
+TEST_F(BundleLoader, AResetAtAnyStepOfTheLoadsLeavesNothingOpenAndNoAnswerAfterIt) {
+  Start({{"s.ab", {{"s.scene", R"({"objects": []})"}}, {"c.ab", "d.ab"}}});
+  Run(R"(function begin()
+           due, answered = 0, {}
+           local function once(tag)
+             return function(asset)
+               assert(not answered[tag], tag .. ' twice')
+               answered[tag] = asset and asset.text or 'nil'
+             end
+           end
+           loader:LoadAsync('b.txt', once('b'))
+           loader:LoadAsync('c.txt', once('c'))
+           loader:StartLoadAsset('b.txt', once('b again'))
+           loader:LoadSceneAb('s.scene', 0, function(n) due = due + n end,
+                              function() due = due - 1; assert(due >= 0) end)
+           loader:LoadAsync('b2.txt', once('b2'))
+         end
+         function answers() local n = 0 for _ in pairs(answered) do n = n + 1 end return n end)");
+  constexpr int kMostSteps = 40;
+  int steps = 0;
+  for (bool allAnswered = false; !allAnswered; ++steps) {
+    ASSERT_LT(steps, kMostSteps);
+    Run("loader:Init(); begin()");
+    for (int i = 0; i < steps; ++i) {
+      Workers::WaitUntilIdle();
+      Step();
+    }
+    allAnswered = Eval<int>("answers()") == 4 && Eval<int>("due") == 0;
+    const auto before = Eval<std::string>("table.concat({answers(), due}, ' ')");
+    Run("assert(loader:LoadAsset('c.txt').text == 'C')");  // overtakes what is under way
+    Run("loader:Reset()");
+    EXPECT_EQ(OpenBundles(), 0) << steps;
+    for (const char* bundle : {"b.ab", "c.ab", "d.ab", "s.ab", "allshader.ab"}) {
+      EXPECT_EQ(Count(bundle), 0) << bundle << " after " << steps;
+    }
+    LetWorkersCatchUp();
+    Step(3);
+    EXPECT_EQ(Eval<std::string>("table.concat({answers(), due}, ' ')"), before) << steps;
+    EXPECT_EQ(OpenBundles(), 0) << steps;
+  }
+  EXPECT_GT(steps, 3) << "the loads took too few steps to stop them in between";
+  EXPECT_EQ(Eval<std::string>("answered.b .. answered['b again'] .. answered.c .. answered.b2"),
+            "BBCB2");
+}
+
 TEST_F(BundleLoader, DelayFiresOnceUnlessReset) {
   Start();
   Run("loader:Delay(0.5, note('first')); loader:Delay(1, note('second'))");

@@ -142,6 +142,7 @@ TEST_F(Kvpack, AFaultIsOneLineAndLeavesThePreviousOutput) {
     std::string says;
     std::string groups = "{}";
     int status = 1;
+    std::string linkToNowhere = {};
   };
   const Fault faults[] = {
       {{{"z.mat", ReferringTo("none.png")}}, "assets/z.mat: refers to \"none.png\""},
@@ -166,6 +167,7 @@ TEST_F(Kvpack, AFaultIsOneLineAndLeavesThePreviousOutput) {
       {{}, "assets/none/: game.json", R"({"g.ab": ["none/"]})"},
       {{}, "game.json: bundles.../g.ab", R"({"../g.ab": ["a.txt"]})", 2},
       {{}, "already in g.ab", R"({"g.ab": ["a.txt"], "h.ab": ["a.txt"]})", 2},
+      {{}, "assets/z/ghost.png: cannot read: the link leads nowhere", "{}", 1, "z/ghost.png"},
   };
   WriteAssets({{"a.txt", "old"}});
   Pack();
@@ -177,6 +179,11 @@ TEST_F(Kvpack, AFaultIsOneLineAndLeavesThePreviousOutput) {
     fs::remove_all(game.Path() / "assets");
     WriteAssets({{"a.txt", "new"}});
     WriteAssets(fault.assets);
+    if (!fault.linkToNowhere.empty()) {
+      const fs::path link = game.Path() / "assets" / fault.linkToNowhere;
+      fs::create_directories(link.parent_path());
+      fs::create_symlink(game.Path() / "nowhere.png", link);
+    }
     game.Write("game.json", R"({"bundles": )" + fault.groups + "}");
 
     const ProcessResult run = TryPack();
