@@ -51,6 +51,8 @@ class KvGameMain : public Behaviour {
 
   // 0 before the splash hand-off and 2 after it; only the scripts go higher. It outlasts a restart.
   static inline int MovieAndSplashStage = 0;
+  // Kept from the editor's days; nothing reads it.
+  static inline bool isABdebug = false;
 
  private:
   void OnCreate() override;

@@ -2,6 +2,7 @@
 #include "host/adapters/call_lua_func.h"
 #include "host/adapters/kv_common_event.h"
 #include "host/core/kv_game_main.h"
+#include "host/resources/kv_asset_bundle_loader.h"
 #include "support/game.h"
 
 namespace kv {
@@ -44,6 +45,18 @@ TEST_F(HostRestart, TearsTheOldGameDownBeforeTheNewOneStarts) {
   EXPECT_TRUE(SceneObject::Find("Keeper"));
   EXPECT_TRUE(SceneObject::Find("bg_cavas/Panel/bg_notice")) << "shown above stage 2";
   EXPECT_THAT(ObjectTable::FindAll(*Type::Find("Engine.TextAsset")), IsEmpty());
+}
+
+TEST_F(HostRestart, NeedsNoBundleLoader) {
+  folder.Write("scenes/start.scene", R"({"objects": [
+    {"name": "Main", "components": [{"type": "KvGameMain"}]},
+    {"name": "bg_cavas", "children": [{"name": "Panel", "children": [{"name": "start_movie"}]}]}
+  ]})");
+  Boot(kMain);
+  ASSERT_EQ(KvAssetBundleLoader::Instance(), nullptr);
+  Restart();
+  EXPECT_EQ(log.Count("torn down"), 1);
+  EXPECT_EQ(KvGameMain::GetInstance()->GetLuaStage(), KvGameMain::LuaStage::Running);
 }
 
 TEST_F(HostRestart, CanComeWhileTypesAreStillBeingRegistered) {
