@@ -15,7 +15,7 @@ constexpr Color kCyan{0, 1, 1, 1};
 
 }  // namespace
 
-const Type OutLog::kType = Describe<OutLog>("OutLog");
+const Type OutLog::kType = Describe<OutLog>("OutLog").Field<&OutLog::outpath>("outpath");
 
 void OutLog::Log(const Rest<ScriptValue>& values) {
   std::string line;

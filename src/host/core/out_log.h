@@ -18,6 +18,8 @@ class OutLog : public Behaviour {
   static void Log(const Rest<ScriptValue>& values);
   static const std::deque<std::string>& Lines() { return mLines; }  // oldest first
 
+  std::string outpath;  // stored with scenes, and read by nothing
+
  private:
   void OnEnable() override;
   void OnDisable() override;

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <variant>
 
@@ -13,8 +14,9 @@
 namespace kv {
 
 struct KvEventPair {
-  template <class... Kinds>
-  using CallbackOfAny = std::variant<Callback<void(Kinds)>...>;
+  // The six kinds of argument, by the names that `m_type` holds.
+  template <class T>
+  static constexpr std::string_view TypeName();
 
   template <class T>
   static KvEventPair Attach(ToolkitEvent<T>& event, const ScriptFunction& function) {
@@ -22,22 +24,46 @@ struct KvEventPair {
       if (function) function(value);
     };
     event.AddListener(closure);
-    return {std::static_pointer_cast<ToolkitEventBase>(event.shared_from_this()), function,
-            closure};
+    return {std::static_pointer_cast<ToolkitEventBase>(event.shared_from_this()), function, closure,
+            std::string(TypeName<T>())};
   }
 
-  void Detach() const {
-    std::visit(
-        [this]<class T>(const Callback<void(T)>& closure) {
-          static_cast<ToolkitEvent<T>&>(*cs_listener).RemoveListener(closure);
-        },
-        cs_closure);
-  }
+  // Takes the callback off its event, as `m_type` says. Throws for a pair that has no event or no
+  // callback, or whose type name is not that of its callback.
+  void Detach() const;
 
   std::shared_ptr<ToolkitEventBase> cs_listener;
   ScriptFunction lua_func;
   // Its argument type is the event's.
-  CallbackOfAny<bool, float, int, std::string, BaseEventData*, Vector2> cs_closure;
+  std::variant<std::monostate, Callback<void(bool)>, Callback<void(float)>, Callback<void(int)>,
+               Callback<void(std::string)>, Callback<void(BaseEventData*)>, Callback<void(Vector2)>>
+      cs_closure;
+  std::string m_type;
 };
+
+template <>
+constexpr std::string_view KvEventPair::TypeName<bool>() {
+  return "bool";
+}
+template <>
+constexpr std::string_view KvEventPair::TypeName<float>() {
+  return "float";
+}
+template <>
+constexpr std::string_view KvEventPair::TypeName<int>() {
+  return "int";
+}
+template <>
+constexpr std::string_view KvEventPair::TypeName<std::string>() {
+  return "string";
+}
+template <>
+constexpr std::string_view KvEventPair::TypeName<BaseEventData*>() {
+  return "BaseEventData";
+}
+template <>
+constexpr std::string_view KvEventPair::TypeName<Vector2>() {
+  return "Vector2";
+}
 
 }  // namespace kv

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/describe.h"
+#include "engine/base/guarded.h"
 #include "engine/scene/scene_object.h"
 
 namespace kv {
@@ -10,7 +11,9 @@ namespace kv {
 const Type KvListenerAdapter::kType = Describe<KvListenerAdapter>("KvListenerAdapter");
 
 // An adapter that was never active gets no OnDestroy.
-KvListenerAdapter::~KvListenerAdapter() { clear(); }
+KvListenerAdapter::~KvListenerAdapter() {
+  Guarded([this] { clear(); });
+}
 
 KvListenerAdapter& KvListenerAdapter::GetInstance() {
   if (!instance) {
@@ -37,9 +40,17 @@ void KvListenerAdapter::RemovePair(const ToolkitEventBase* event, const ScriptFu
   pairs.erase(found);
 }
 
+// A pair that cannot be detached ends the walk, and keeps itself and those after it attached.
 void KvListenerAdapter::clear() {
   if (!func_pairs) return;
-  for (const KvEventPair& pair : *func_pairs) pair.Detach();
+  std::vector<KvEventPair>& pairs = *func_pairs;
+  std::size_t walked = 0;
+  try {
+    for (; walked < pairs.size(); ++walked) pairs[walked].Detach();
+  } catch (const Error&) {
+    pairs.erase(pairs.begin(), pairs.begin() + static_cast<std::ptrdiff_t>(walked));
+    throw;
+  }
   func_pairs.reset();
 }
 

@@ -68,5 +68,33 @@ TEST_F(ListenerBridge, DestroyingItDetachesEverythingEvenAfterARefusedAdd) {
   EXPECT_EQ(Heard(), "2");
 }
 
+TEST_F(ListenerBridge, APairDetachesOnlyAsItsTypeNameSays) {
+  const auto event = std::make_shared<ToolkitEvent<int>>();
+  const auto pair = KvEventPair::Attach(*event, Eval<ScriptFunction>("note"));
+  EXPECT_EQ(pair.m_type, "int");
+  const struct {
+    std::shared_ptr<ToolkitEventBase> event;
+    bool withCallback;
+    std::string type;
+    std::string error;
+  } kBroken[] = {
+      {nullptr, true, "int", "cs_listener is null"},
+      {event, false, "int", "cs_closure is null"},
+      {event, true, "float", "invalid type name"},
+      {event, true, "", "invalid type name"},
+  };
+  for (const auto& [owner, withCallback, type, error] : kBroken) {
+    KvEventPair broken = pair;
+    broken.cs_listener = owner;
+    if (!withCallback) broken.cs_closure = {};
+    broken.m_type = type;
+    EXPECT_THAT([&] { broken.Detach(); }, testing::ThrowsMessage<Error>(HasSubstr(error))) << type;
+  }
+  event->Invoke(1);
+  pair.Detach();
+  event->Invoke(2);
+  EXPECT_EQ(Heard(), "1");
+}
+
 }  // namespace
 }  // namespace kv

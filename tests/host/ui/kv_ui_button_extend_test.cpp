@@ -128,6 +128,14 @@ TEST_F(ScriptButton, ADisabledButtonOnlySaysSo) {
   EXPECT_EQ(Heard(), "ON_DISABLED_INTERACTION ON_DISABLED_INTERACTION:nil");
 }
 
+TEST_F(ScriptButton, AnObjectThatIsBeingDestroyedTakesNoToolkitButton) {
+  Run(R"(local function asked() note(select(2, pcall(function() return button.interactable end))) end
+         widget:AddComponent(LuaScript):SetLuaObject({}, nil, asked, nil, nil, nil, nil, nil, nil,
+                                                     nil, nil, nil, nil, nil)
+         Engine.Object.DestroyImmediate(widget))");
+  EXPECT_THAT(Heard(), HasSubstr("can not get UI.Button component"));
+}
+
 TEST_F(ScriptButton, AListenerMayDestroyItsOwnButton) {
   Run(R"(hear("onDoubleClick")
          button.enableDoubleClick = true

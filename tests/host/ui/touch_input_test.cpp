@@ -113,8 +113,12 @@ TEST_F(TouchInput, ATouchPassesThroughANameBoardToWhatLiesBehind) {
   Run("board = Widget(KwNameBoardResponder); middle = Engine.Vector2(640, 360)");
   EXPECT_EQ(Finger(0, Began, kOnPanel), "input 4 0 0 640,360");
 
-  Run("panel:SetActive(false)");
+  Run(R"(panel:SetActive(false)
+         board:GetComponent(KwNameBoardResponder):SetOnClick(function(...) pressed = {...} end))");
   EXPECT_EQ(Finger(1, Began, kOnPanel), "input 1 1 0 640,360 false");
+  EXPECT_TRUE(Eval<bool>("#pressed == 1 and pressed[1] == board"));
+  Finger(1, Moved, kOnPanel + Vector2(20, 0));
+  EXPECT_EQ(Angles(), Vector2(10, 30));
   EXPECT_TRUE(Eval<bool>("KvInputManager.IsOverGUIGameObj(board, middle)"));
   EXPECT_FALSE(Eval<bool>("KvInputManager.IsOverGUIGameObj(panel, middle)"));
 }
