@@ -15,15 +15,15 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-constexpr int kEach = 16;  // downloads of each of the four kinds
+constexpr int kEach = 16;  // downloads of each of the four kinds, every other one typed
 constexpr std::size_t kSize = 200'000;
 
 // Logs each callback under the download's kind.
 constexpr std::string_view kMain = R"(
   function main() return {} end
-  function start(kind, url, file)
+  function start(kind, url, file, call)
     local function report(what) return function() print('callback ' .. kind .. ' ' .. what) end end
-    KvHttpClient.Download(url, file, report('finish'), report('update'), report('error'))
+    KvHttpClient[call](url, file, report('finish'), report('update'), report('error'))
   end)";
 
 class ManyDownloads : public Game {
@@ -45,7 +45,8 @@ class ManyDownloads : public Game {
 
   void Start(std::string_view kind, const std::string& url) {
     for (int i = 0; i < kEach; ++i) {
-      Run(fmt::format("start('{}', '{}', '{}')", kind, url, FileOf(kind, i).string()));
+      Run(fmt::format("start('{}', '{}', '{}', '{}')", kind, url, FileOf(kind, i).string(),
+                      i % 2 == 0 ? "Download" : "DownloadTyped"));
     }
   }
 

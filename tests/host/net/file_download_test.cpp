@@ -1,6 +1,3 @@
-#include <fcntl.h>
-#include <sys/stat.h>
-
 #include <future>
 
 #include "host/net/http_fixture.h"
@@ -10,13 +7,8 @@ namespace kv {
 namespace {
 
 const std::string kBody = LongBody();
-const std::string kModified = "Last-Modified: Sun, 09 Sep 2001 01:46:40 GMT\r\n";
-constexpr timespec kModifiedAt{1'000'000'000, 0};
-
 // Unlike the body, so that the result shows whether it was kept.
 const std::string kKept(3000, 'k');
-const std::string kRest = kBody.substr(kKept.size());
-const std::string kRestRange = "Content-Range: bytes 3000-19999/20000\r\n";
 
 class FileDownloads : public HttpGame {
  protected:
@@ -28,64 +20,47 @@ class FileDownloads : public HttpGame {
   }
 };
 
-struct ResumeCase {
+// What the file at hand counts for. The servers' answers to a range are in the table of servers.
+struct PresentCase {
   std::string name;
   std::string present = kKept;
   timespec writtenAt = kModifiedAt;
-  LoopbackServer::Handler whole = Answering(200, kBody, kModified);
-  LoopbackServer::Handler ranged = {};  // without one, no range may be asked for
+  LoopbackServer::Handler server = Answering(200, kBody, kModified);
 
   std::string heard = "done(20000)";
   std::string saved = kBody;
 };
 
-void PrintTo(const ResumeCase& resume, std::ostream* out) { *out << resume.name; }
+void PrintTo(const PresentCase& present, std::ostream* out) { *out << present.name; }
 
-std::vector<ResumeCase> ResumeCases() {
+std::vector<PresentCase> PresentCases() {
   const std::string full(kBody.size(), 'k');
   return {
-      {.name = "RangeHonoured",
-       .ranged = Answering(206, kRest, kRestRange),
-       .saved = kKept + kRest},
-      {.name = "RangeIgnored", .ranged = Answering(200, kBody, kModified)},
-      {.name = "WrongRange",
-       .ranged =
-           Answering(206, kBody.substr(0, kRest.size()), "Content-Range: bytes 0-16999/20000\r\n")},
-      {.name = "Unsatisfiable", .ranged = Answering(416, "")},
-      {.name = "ChangedMeanwhile",
-       .ranged =
-           Answering(206, kRest, kRestRange + "Last-Modified: Mon, 10 Sep 2001 00:00:00 GMT\r\n")},
-      {.name = "RestShorterThanItsRange",
-       .ranged = Answering(206, "few", kRestRange),
-       .heard = "failed(WHY)",
-       .saved = kKept + "few"},
       {.name = "AlreadyWhole", .present = full, .saved = full},
-      {.name = "EmptyFile", .present = ""},
-      {.name = "OtherTime", .present = full + full, .writtenAt = {kModifiedAt.tv_sec, 500'000'000}},
-      {.name = "NoLength", .whole = Saying(Chunked(kBody, kModified)), .heard = "done(-1)"},
+      {.name = "Empty", .present = ""},
+      {.name = "WrittenAtAnotherTime",
+       .present = full + full,
+       .writtenAt = {kModifiedAt.tv_sec, 500'000'000}},
+      {.name = "NoLengthAnnounced",
+       .server = Saying(Chunked(kBody, kModified)),
+       .heard = "done(-1)"},
   };
 }
 
-class Resuming : public FileDownloads, public testing::WithParamInterface<ResumeCase> {};
+class FilePresent : public FileDownloads, public testing::WithParamInterface<PresentCase> {};
 
-TEST_P(Resuming, KeepsOnlyWhatBelongsToTheBody) {
-  const ResumeCase& resume = GetParam();
-  const timespec times[] = {resume.writtenAt, resume.writtenAt};
-  ASSERT_EQ(utimensat(AT_FDCWD, folder.Write("file", resume.present).c_str(), times, 0), 0);
-  const LoopbackServer server([&](const Request& request, Connection& client) {
-    const bool ranged = resume.ranged && request.headers.contains("range");
-    (ranged ? resume.ranged : resume.whole)(request, client);
-  });
+TEST_P(FilePresent, IsKeptOnlyWhenItIsTheWholeBody) {
+  const PresentCase& present = GetParam();
+  Save("file", present.present, present.writtenAt);
+  const LoopbackServer server(present.server);
 
   Start(server);
-  EXPECT_EQ(HeardThrough("file"), resume.heard);
-  EXPECT_TRUE(Saved("file") == resume.saved);
-  std::string ranges;
-  for (Request& request : server.Requests()) ranges += request.headers["range"];
-  EXPECT_EQ(ranges, resume.ranged ? "bytes=3000-" : "");
+  EXPECT_EQ(HeardThrough("file"), present.heard);
+  EXPECT_TRUE(Saved("file") == present.saved);
+  for (Request& request : server.Requests()) EXPECT_FALSE(request.headers.contains("range"));
 }
 
-INSTANTIATE_TEST_SUITE_P(All, Resuming, testing::ValuesIn(ResumeCases()),
+INSTANTIATE_TEST_SUITE_P(All, FilePresent, testing::ValuesIn(PresentCases()),
                          testing::PrintToStringParamName());
 
 TEST_F(FileDownloads, ReportsProgressOnceForWhatWasWrittenAndMakesTheFolder) {
@@ -93,7 +68,7 @@ TEST_F(FileDownloads, ReportsProgressOnceForWhatWasWrittenAndMakesTheFolder) {
   const LoopbackServer server([&](const Request&, Connection& client) {
     client.Send("HTTP/1.1 200 OK\r\nContent-Length: 20000\r\n\r\n" + kKept);
     goOn.get_future().wait();
-    client.Send(kRest);
+    client.Send(kBody.substr(kKept.size()));
   });
 
   Start(server, "new/folder/file");

@@ -1,7 +1,9 @@
 // The game, with a script that writes down the callbacks of its transfers.
 #pragma once
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
@@ -22,6 +24,10 @@ inline std::string LongBody() {
   for (int i = 0; i < 2500; ++i) body += fmt::format("{:05}é{}", i, '\0');
   return body;
 }
+
+// A "Last-Modified" of the server's, and the last-write time of a file that it matches.
+inline const std::string kModified = "Last-Modified: Sun, 09 Sep 2001 01:46:40 GMT\r\n";
+inline constexpr timespec kModifiedAt{1'000'000'000, 0};
 
 inline LoopbackServer::Handler Answering(int status, std::string body, std::string headers = {}) {
   return [=](const Request&, Connection& client) { client.Respond(status, body, headers); };
@@ -79,6 +85,10 @@ class HttpGame : public Game {
   }
 
   std::string Saved(std::string_view name) const { return ReadFile(folder.Path() / name); }
+  void Save(std::string_view name, std::string_view content, timespec writtenAt) const {
+    const timespec times[] = {writtenAt, writtenAt};
+    ASSERT_EQ(utimensat(AT_FDCWD, folder.Write(name, content).c_str(), times, 0), 0);
+  }
 };
 
 }  // namespace kv

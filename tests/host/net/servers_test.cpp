@@ -13,6 +13,10 @@ const std::string kBody = LongBody();
 const std::string kPart = kBody.substr(0, 3000);
 const std::string kOldFile = "an older file";
 const std::string kAnnouncement = "HTTP/1.1 200 OK\r\nContent-Length: 20000\r\n\r\n";
+// Where a server answers ranges, the downloads find this start of a file, unlike the body's start.
+const std::string kKept(3000, 'k');
+const std::string kRest = kBody.substr(kKept.size());
+const std::string kRestRange = "Content-Range: bytes 3000-19999/20000\r\n";
 
 struct ServerCase {
   std::string name;
@@ -25,6 +29,8 @@ struct ServerCase {
   std::string errorPage = {};
   std::optional<std::string> partial = {};  // what arrives before a failure in the body
   bool failsFileDownloads = false;
+  bool answersRanges = false;  // then the downloads find kKept, written at the time of kModified
+  std::optional<std::string> downloaded = {};  // what the downloads leave, when not the body
 };
 
 void PrintTo(const ServerCase& server, std::ostream* out) { *out << server.name; }
@@ -33,6 +39,14 @@ LoopbackServer::Handler RedirectingTo(LoopbackServer::Handler target) {
   return [=](const Request& request, Connection& client) {
     if (request.path == "/moved") return target(request, client);
     client.Respond(302, "see there", "Location: /moved\r\nLast-Modified: not this one\r\n");
+  };
+}
+
+// Sends the whole body with kModified, and answers a request for a range with `rest`.
+LoopbackServer::Handler AnsweringRanges(LoopbackServer::Handler rest) {
+  const auto whole = Answering(200, kBody, kModified);
+  return [=](const Request& request, Connection& client) {
+    (request.headers.contains("range") ? rest : whole)(request, client);
   };
 }
 
@@ -85,6 +99,42 @@ std::vector<ServerCase> ServerCases() {
        .size = 20000,
        .partial = kPart},
 
+      {.name = "RangeHonoured",
+       .handler = AnsweringRanges(Answering(206, kRest, kRestRange)),
+       .body = kBody,
+       .size = 20000,
+       .answersRanges = true,
+       .downloaded = kKept + kRest},
+      {.name = "RangeIgnored",
+       .handler = AnsweringRanges(Answering(200, kBody, kModified)),
+       .body = kBody,
+       .size = 20000,
+       .answersRanges = true},
+      {.name = "WrongRange",
+       .handler = AnsweringRanges(
+           Answering(206, kBody.substr(0, kRest.size()), "Content-Range: bytes 0-16999/20000\r\n")),
+       .body = kBody,
+       .size = 20000,
+       .answersRanges = true},
+      {.name = "RangeUnsatisfiable",
+       .handler = AnsweringRanges(Answering(416, "")),
+       .body = kBody,
+       .size = 20000,
+       .answersRanges = true},
+      {.name = "ChangedMeanwhile",
+       .handler = AnsweringRanges(
+           Answering(206, kRest, kRestRange + "Last-Modified: Mon, 10 Sep 2001 00:00:00 GMT\r\n")),
+       .body = kBody,
+       .size = 20000,
+       .answersRanges = true},
+      {.name = "RestShorterThanItsRange",
+       .handler = AnsweringRanges(Answering(206, "few", kRestRange)),
+       .body = kBody,
+       .size = 20000,
+       .failsFileDownloads = true,
+       .answersRanges = true,
+       .downloaded = kKept + "few"},
+
       {.name = "Trusted",
        .handler = whole,
        .security = Security::TrustedCertificate,
@@ -99,6 +149,7 @@ constexpr std::string_view kStartAll = R"(
   blocks = {HttpGetEx = '', HttpPostEx = ''}
   local function collect(who) return function(block) blocks[who] = blocks[who] .. block end end
   local function done(who) return note(who, 'done'), failure(who) end
+  KvHttpClient.HttpGet(url, function() end, function(text) webError = text end)
   local form = Engine.WebForm()
   form:AddBinaryData('file', 'content', 'a.jpg', 'image/jpeg')
 
@@ -110,6 +161,8 @@ constexpr std::string_view kStartAll = R"(
   for _, who in ipairs{'Download', 'DownloadTyped'} do
     KvHttpClient[who](url, dir .. '/' .. who, note(who, 'done'), function() end, failure(who))
   end
+  KvSpriteManager.Instance():GetTextureFromPath(url, dir .. '/Texture',
+                                                note('Texture', 'done', function(t) return t.width end))
   KvHttpLuaTool.DoRequest(url, done('DoRequest'))
   toolSize = KvHttpLuaTool.Download(url, dir .. '/Tool', note('Tool', 'done'), nil, failure('Tool')))";
 
@@ -131,14 +184,39 @@ class HttpServers : public HttpGame, public testing::WithParamInterface<ServerCa
     EXPECT_TRUE(Eval<std::string>("blocks.HttpPostEx") == arrived);
   }
 
-  void CheckFileDownloads() {
+  void CheckFileDownloads(const LoopbackServer& server) {
     const bool succeeds = expected.body && !expected.failsFileDownloads;
+    const std::string before = expected.answersRanges ? kKept : kOldFile;
     for (const char* who : {"Download", "DownloadTyped"}) {
       SCOPED_TRACE(who);
       EXPECT_EQ(HeardThrough(who),
                 succeeds ? fmt::format("done({})", expected.size) : "failed(WHY)");
-      EXPECT_TRUE(Saved(who) == (succeeds ? *expected.body : expected.partial.value_or(kOldFile)));
+      EXPECT_TRUE(Saved(who) == expected.downloaded.value_or(
+                                    succeeds ? *expected.body : expected.partial.value_or(before)));
     }
+    // Nothing else asks for a range.
+    std::vector<std::string> ranges;
+    for (Request& request : server.Requests()) {
+      if (request.headers.contains("range")) ranges.push_back(request.headers["range"]);
+    }
+    const std::vector<std::string> asked(expected.answersRanges ? 2 : 0, "bytes=3000-");
+    EXPECT_EQ(ranges, asked);
+  }
+
+  // Like HttpGet's, its failure is only logged, and then nothing is kept.
+  void CheckTexture() {
+    if (expected.body) {
+      EXPECT_EQ(HeardThrough("Texture"), "done(100)");  // the body is no image
+      StepUntil([&] { return FileExists(folder.Path() / "Texture"); });
+      EXPECT_TRUE(Saved("Texture") == *expected.body);
+      return;
+    }
+    StepUntil([&] { return Eval<bool>("webError ~= nil"); });
+    const auto error = Eval<std::string>("webError");
+    StepUntil([&] { return log.Count(error) > 0; });
+    Step(2);
+    EXPECT_EQ(Heard("Texture"), "");
+    EXPECT_FALSE(FileExists(folder.Path() / "Texture"));
   }
 
   void CheckScriptTool() {
@@ -167,15 +245,24 @@ TEST_P(HttpServers, EachTransferEndsWithJustItsCallbacks) {
   if (expected.stalls) HttpSettings::stallTimeout = 500ms;
   const LoopbackServer server(expected.handler, expected.security);
   Set("url", expected.handler ? server.Url() : LoopbackServer::RefusingUrl());
-  for (const char* file : {"Download", "DownloadTyped", "Tool"}) folder.Write(file, kOldFile);
+  folder.Write("Tool", kOldFile);
+  for (const char* file : {"Download", "DownloadTyped"}) {
+    if (expected.answersRanges) {
+      Save(file, kKept, kModifiedAt);
+    } else {
+      folder.Write(file, kOldFile);
+    }
+  }
+  Step();  // for the sprite cache to be there
 
   Run(kStartAll);
-  for (const char* who : {"HttpGet", "HttpPost", "Post", "Download", "DoRequest"}) {
+  for (const char* who : {"HttpGet", "HttpPost", "Post", "Download", "DoRequest", "Texture"}) {
     EXPECT_EQ(Heard(who), "") << who << " answered inside the call";
   }
   CheckWholeBodyRequests();
   CheckBlockTransfers();
-  CheckFileDownloads();
+  CheckFileDownloads(server);
+  CheckTexture();
   CheckScriptTool();
   CheckSizeQueries();
 }
