@@ -1,13 +1,13 @@
 // An asynchronous load leaves the main thread free, wherever in the asset the image lies.
 #include <algorithm>
 #include <chrono>
-#include <ctime>
 #include <limits>
 #include <random>
 #include <thread>
 
 #include "bench/support/figure.h"
 #include "bench/support/game.h"
+#include "bench/support/timing.h"
 #include "engine/assets/asset_bundle.h"
 #include "engine/assets/bundle_file.h"
 #include "engine/assets/image.h"
@@ -18,12 +18,6 @@ namespace {
 constexpr int kSide = 2048;
 constexpr int kRounds = 5;
 constexpr std::chrono::microseconds kFrameTime(16'667);
-
-double ThreadSeconds() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
 
 // Gradients under grain, which compress about as badly as a photograph.
 std::string GrainyPng() {

@@ -75,6 +75,8 @@ void Report::AtMost(std::string_view name, double value, double limit, std::stri
   Print({name, AsAmount(shown, unit), "", "", AsAmount(limit, unit), Judge(value, limit)});
 }
 
+void Report::Show(std::string_view name, double seconds) { Print({name, AsTime(seconds)}); }
+
 std::string_view Report::Judge(double value, double limit) {
   if (value <= limit) return "ok";
   missed_ = true;

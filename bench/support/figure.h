@@ -40,6 +40,8 @@ class Report {
   // The same for the geometric mean of several ratios.
   void CompareMean(const std::vector<Comparison>& comparisons, double limit);
   void AtMost(std::string_view name, double value, double limit, std::string_view unit = {});
+  // A time, in seconds, that has no limit of its own but explains a figure that has.
+  void Show(std::string_view name, double seconds);
 
   bool Missed() const { return missed_; }
 

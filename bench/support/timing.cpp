@@ -1,6 +1,7 @@
 #include "bench/support/timing.h"
 
 #include <algorithm>
+#include <ctime>
 #include <limits>
 #include <string>
 
@@ -49,6 +50,12 @@ std::vector<double> BestTimes(const std::vector<Benchmark>& benchmarks) {
   benchmark::RunSpecifiedBenchmarks(&keeper, "all");
   benchmark::ClearRegisteredBenchmarks();
   return keeper.best;
+}
+
+double ThreadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
 }  // namespace kv::bench

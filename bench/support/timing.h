@@ -11,4 +11,7 @@ namespace kv::bench {
 // many short repetitions, so that a disturbance hits them alike and each gets a quiet moment.
 std::vector<double> BestTimes(const std::vector<Benchmark>& benchmarks);
 
+// The CPU time that the calling thread has used, for a figure that times its work itself.
+double ThreadSeconds();
+
 }  // namespace kv::bench

@@ -34,6 +34,30 @@ void Mesh::SetData(MeshData data) {
   data.Validate();
   data_ = std::move(data);
   bounds_ = Bounds::Around(data_.positions);
+  MarkAllChanged();
+}
+
+MeshData& Mesh::ChangeVertices(VertexRange range) {
+  if (range.first > range.end || range.end > data_.positions.size()) {
+    throw Error(ErrorKind::OutOfRange, "vertices {} to {} of a mesh of {}", range.first, range.end,
+                data_.positions.size());
+  }
+  MarkChanged();
+  if (changedVertices_ && range.first < range.end) {
+    VertexRange& changed = *changedVertices_;
+    changed = changed.first == changed.end ? range
+                                           : VertexRange{std::min(changed.first, range.first),
+                                                         std::max(changed.end, range.end)};
+  }
+  return data_;
+}
+
+std::optional<VertexRange> Mesh::TakeChangedVertices() const {
+  return std::exchange(changedVertices_, VertexRange{});
+}
+
+void Mesh::MarkAllChanged() {
+  changedVertices_.reset();
   MarkChanged();
 }
 
@@ -53,7 +77,7 @@ void Mesh::RecalculateNormals() {
   for (const glm::dvec3& sum : sums) {
     data_.normals.push_back(glm::length(sum) > 0 ? Vector3(glm::normalize(sum)) : kUp);
   }
-  MarkChanged();
+  MarkAllChanged();
 }
 
 }  // namespace kv

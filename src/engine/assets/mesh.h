@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,12 @@ struct MeshData {
 std::string EncodeMesh(const MeshData& mesh);
 MeshData DecodeMesh(std::string_view file);
 
+// The vertices from `first` up to, but not including, `end`.
+struct VertexRange {
+  std::size_t first = 0;
+  std::size_t end = 0;
+};
+
 class Mesh : public Asset {
   KV_TYPE(Asset)
 
@@ -41,15 +48,26 @@ class Mesh : public Asset {
   // For a mesh that changes all the time and is never culled: the caller keeps the data valid, and
   // the bounds stay as they are.
   MeshData& ChangeInPlace() {
-    MarkChanged();
+    MarkAllChanged();
     return data_;
   }
+  // The same for a change of some vertices' values alone: the caller writes no vertex outside the
+  // range, and changes neither the number of vertices, nor which channels there are, nor the
+  // triangles. A range beyond the vertices throws an OutOfRange error.
+  MeshData& ChangeVertices(VertexRange range);
+  // For the mesh's one copy on a device: the vertices changed since the last call (an empty range
+  // when nothing has), which are all that the copy must renew; or none when more than vertices
+  // have changed, and the copy must be made anew.
+  std::optional<VertexRange> TakeChangedVertices() const;
   const Bounds& GetBounds() const { return bounds_; }
   void RecalculateNormals();
 
  private:
+  void MarkAllChanged();
+
   MeshData data_;
   Bounds bounds_;
+  mutable std::optional<VertexRange> changedVertices_;  // none after a change of anything else
 };
 
 }  // namespace kv

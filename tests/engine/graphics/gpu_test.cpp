@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "engine/device/gl_context.h"
@@ -41,6 +42,64 @@ TEST_F(GpuDrawing, FollowsAMeshThatChanges) {
 
   mesh->SetData(quad->Data());
   EXPECT_THAT(Alone({*mesh, *white}), IsColor(kWhite));
+}
+
+// The quad twice, over the left and the right half of the screen, with first red and then green.
+MeshData Halves(const MeshData& quad) {
+  MeshData halves;
+  for (const float x : {-0.25F, 0.25F}) {
+    const auto first = static_cast<std::uint32_t>(halves.positions.size());
+    for (const Vector3& position : quad.positions) {
+      halves.positions.push_back({position.x / 2 + x, position.y, position.z});
+    }
+    halves.normals.insert(halves.normals.end(), quad.normals.begin(), quad.normals.end());
+    halves.uv.insert(halves.uv.end(), quad.uv.begin(), quad.uv.end());
+    halves.colors.resize(halves.positions.size(), x < 0 ? kRed : kGreen);
+    halves.submeshes.resize(1);
+    for (const std::uint32_t index : quad.submeshes.front()) {
+      halves.submeshes.front().push_back(first + index);
+    }
+  }
+  return halves;
+}
+
+TEST_F(GpuDrawing, FollowsVerticesChangedInPlace) {
+  const auto mesh = MakeCounted<Mesh>(Halves(quad->Data()));
+  const std::size_t side = quad->Data().positions.size();
+  const auto paint = [&](std::size_t half, Color color) {
+    MeshData& data = mesh->ChangeVertices({half * side, (half + 1) * side});
+    std::fill_n(data.colors.begin() + static_cast<std::ptrdiff_t>(half * side), side, color);
+  };
+  const auto white = Tinted(kWhite);
+  const auto expectHalves = [&](Color left, Color right) {
+    Alone({*mesh, *white});
+    EXPECT_THAT(Pixel(4, 8), IsColor(left));
+    EXPECT_THAT(Pixel(12, 8), IsColor(right));
+  };
+  expectHalves(kRed, kGreen);
+
+  // The first change renews the whole copy; those after it are written into it.
+  for (const Color color : {kBlue, kWhite, kMagenta}) {
+    paint(1, color);
+    expectHalves(kRed, color);
+  }
+  paint(1, kBlue);
+  paint(0, kGreen);
+  expectHalves(kGreen, kBlue);
+
+  // Any other change renews the whole copy, also where vertices change after it; without normals,
+  // the colours lie elsewhere in it.
+  std::ranges::fill(mesh->ChangeInPlace().colors, kWhite);
+  paint(0, kMagenta);
+  expectHalves(kMagenta, kWhite);
+  mesh->ChangeInPlace().normals.clear();
+  paint(0, kBlue);
+  expectHalves(kBlue, kWhite);
+  paint(1, kRed);
+  expectHalves(kBlue, kRed);
+
+  const auto beyond = [&] { mesh->ChangeVertices({side, 3 * side}); };
+  EXPECT_EQ(FailureOf(beyond), "OutOfRangeError: vertices 4 to 12 of a mesh of 8");
 }
 
 TEST_F(GpuDrawing, FollowsATexturesPixelsSizeAndSampling) {

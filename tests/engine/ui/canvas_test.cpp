@@ -33,9 +33,10 @@ class Canvases : public Engine {
  protected:
   Canvases() { Screen::SetSize(200, 100); }
 
-  Tile& AddTile(Color color, Vector2 position = {}) {
+  Tile& AddTile(Color color, Vector2 position = {}) { return AddTile(canvas, color, position); }
+  static Tile& AddTile(Canvas& to, Color color, Vector2 position) {
     SceneObject& object = SceneObject::Create("tile");
-    object.GetTransform().SetParent(&canvas.GetTransform(), false);
+    object.GetTransform().SetParent(&to.GetTransform(), false);
     Tile& tile = object.AddComponent<Tile>();
     tile.GetRectTransform().SetSizeDelta({20, 20});
     tile.GetRectTransform().SetAnchoredPosition(position);
@@ -102,6 +103,49 @@ TEST_F(Canvases, ThePictureFollowsEveryKindOfChange) {
   EXPECT_THAT(NextFrameAt(), IsColor({0.5, 0, 0, 1}));
   red.GetSceneObject().DestroyImmediate();
   EXPECT_THAT(NextFrameAt(), IsColor(kBlack));
+}
+
+TEST_F(Canvases, AfterChangesOfSomeGraphicsItLooksAsIfBuiltAnew) {
+  struct Look {
+    Color color;
+    Vector2 position;
+  };
+  std::vector<Look> looks;
+  std::vector<Tile*> tiles;
+  for (int i = 0; i < 6; ++i) {
+    const float shade = static_cast<float>(i + 1) / 6;
+    looks.push_back({{shade, 1 - shade, 0.5F, 1}, {i * 30.0F - 75, 0}});
+    tiles.push_back(&AddTile(looks.back().color, looks.back().position));
+  }
+  Step();
+  // One or two at a time, in the middle of the batch, so that most frames write just those; and a
+  // tile added between them, which merges the batch anew.
+  const std::vector<std::vector<std::size_t>> changes{{2}, {3}, {1, 4}, {}, {2}, {5}};
+  for (std::size_t frame = 0; frame < changes.size(); ++frame) {
+    for (const std::size_t i : changes[frame]) {
+      looks[i] = {{0.2F * frame, 0.1F * i, 1, 1}, {looks[i].position.x, 10.0F * frame - 30}};
+      tiles[i]->SetColor(looks[i].color);
+      tiles[i]->GetRectTransform().SetAnchoredPosition(looks[i].position);
+    }
+    if (changes[frame].empty()) {
+      looks.push_back({kBlue, {0, 35}});
+      AddTile(kBlue, looks.back().position);
+    }
+    Step();
+  }
+  const Image changed = Gpu::ReadPixels(nullptr);
+
+  canvas.GetSceneObject().SetActive(false);
+  Canvas& fresh = SceneObject::Create("fresh").AddComponent<Canvas>();
+  for (const auto& [color, position] : looks) AddTile(fresh, color, position);
+  Step();
+  const Image built = Gpu::ReadPixels(nullptr);
+  for (const auto& [color, position] : looks) {
+    const Vector2 middle = position + Vector2(100, 50);
+    EXPECT_THAT(built.GetPixel(static_cast<int>(middle.x), static_cast<int>(middle.y)),
+                IsColor(color));
+  }
+  EXPECT_EQ(changed.pixels, built.pixels);
 }
 
 TEST_F(Canvases, NeighboursWithOneTextureAreOneDraw) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include "engine/graphics/gl/state.h"
@@ -32,6 +33,16 @@ std::array<Channel, 5> ChannelsOf(const MeshData& mesh) {
            {mesh.uv2, {}}}};
 }
 
+// Bit i stands for the attribute at location i.
+unsigned ChannelMask(const MeshData& mesh) {
+  const auto channels = ChannelsOf(mesh);
+  unsigned mask = 0;
+  for (std::size_t i = 0; i < channels.size(); ++i) {
+    if (!channels[i].bytes.empty()) mask |= 1U << i;
+  }
+  return mask;
+}
+
 const void* BufferOffset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
 // Fresh storage, so that an upload need not wait for the draws that still read the old.
@@ -51,9 +62,14 @@ const MeshBuffers& MeshBuffers::Bind(const Mesh& mesh) {
   auto& buffers = mesh.DeviceCopyAs<MeshBuffers>();
   GlState::BindVertexArray(buffers.vertexArray_);
   if (buffers.revision != mesh.Revision()) {
-    const GLenum usage = buffers.revision == 0 ? GL_STATIC_DRAW : GL_DYNAMIC_DRAW;
-    buffers.UploadVertices(mesh.Data(), usage);
-    buffers.UploadIndices(mesh.Data(), usage);
+    const std::optional<VertexRange> changed = mesh.TakeChangedVertices();
+    if (changed && buffers.CanRewrite(mesh.Data())) {
+      buffers.RewriteVertices(mesh.Data(), *changed);
+    } else {
+      const GLenum usage = buffers.revision == 0 ? GL_STATIC_DRAW : GL_DYNAMIC_DRAW;
+      buffers.UploadVertices(mesh.Data(), usage);
+      buffers.UploadIndices(mesh.Data(), usage);
+    }
     buffers.revision = mesh.Revision();
   }
   return buffers;
@@ -65,6 +81,9 @@ void MeshBuffers::UploadVertices(const MeshData& mesh, GLenum usage) {
   std::size_t total = 0;
   for (const Channel& channel : channels) total += channel.bytes.size();
   Allocate(GL_ARRAY_BUFFER, vertices_, total, usage);
+  usage_ = usage;
+  vertexCount_ = mesh.positions.size();
+  channels_ = ChannelMask(mesh);
 
   std::size_t offset = 0;
   for (GLuint location = 0; location < channels.size(); ++location) {
@@ -79,6 +98,27 @@ void MeshBuffers::UploadVertices(const MeshData& mesh, GLenum usage) {
     glVertexAttribPointer(location, components, GL_FLOAT, GL_FALSE, 0, BufferOffset(offset));
     glEnableVertexAttribArray(location);
     offset += bytes.size();
+  }
+}
+
+// Storage made for changes, and laid out as the mesh would be laid out now.
+bool MeshBuffers::CanRewrite(const MeshData& mesh) const {
+  return usage_ == GL_DYNAMIC_DRAW && vertexCount_ == mesh.positions.size() &&
+         channels_ == ChannelMask(mesh);
+}
+
+// In place, so that the vertices that stayed the same are not sent again. Draws made before still
+// see the old bytes: that is the driver's part.
+void MeshBuffers::RewriteVertices(const MeshData& mesh, VertexRange range) {
+  if (range.first == range.end) return;
+  glBindBuffer(GL_ARRAY_BUFFER, vertices_);
+  std::size_t offset = 0;
+  for (const Channel& channel : ChannelsOf(mesh)) {
+    if (channel.bytes.empty()) continue;
+    const std::size_t stride = channel.components * sizeof(float);
+    Write(GL_ARRAY_BUFFER, offset + range.first * stride,
+          channel.bytes.subspan(range.first * stride, (range.end - range.first) * stride));
+    offset += channel.bytes.size();
   }
 }
 

@@ -19,11 +19,17 @@ class MeshBuffers : public Asset::DeviceCopy {
  private:
   void UploadVertices(const MeshData& mesh, GLenum usage);
   void UploadIndices(const MeshData& mesh, GLenum usage);
+  bool CanRewrite(const MeshData& mesh) const;
+  void RewriteVertices(const MeshData& mesh, VertexRange range);
 
   GlName vertexArray_{GlName::Kind::VertexArray};
   GlName vertices_{GlName::Kind::Buffer};
   GlName indices_{GlName::Kind::Buffer};
   std::vector<std::size_t> starts_;  // of each submesh among the indices, and then their end
+  // What the vertex storage was last allocated for.
+  GLenum usage_ = GL_NONE;
+  std::size_t vertexCount_ = 0;
+  unsigned channels_ = 0;  // bit i for the attribute at location i
 };
 
 }  // namespace kv

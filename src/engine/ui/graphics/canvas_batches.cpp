@@ -82,11 +82,12 @@ MeshData& CanvasBatches::MeshFor(const CanvasRenderer& renderer) {
 }
 
 void CanvasBatches::WriteVertices(const CanvasRenderer& renderer) {
-  MeshData& mesh = batches_[renderer.batch_].mesh->ChangeInPlace();
+  const auto& vertices = renderer.mesh_.Vertices();
+  std::size_t at = renderer.firstVertex_;
+  MeshData& mesh = batches_[renderer.batch_].mesh->ChangeVertices({at, at + vertices.size()});
   const Matrix4& toWorld = renderer.GetTransform().LocalToWorld();
   const Vector4 tint = ToVector(renderer.color_);
-  std::size_t at = renderer.firstVertex_;
-  for (const UIVertex& vertex : renderer.mesh_.Vertices()) {
+  for (const UIVertex& vertex : vertices) {
     mesh.positions[at] = toWorld * Vector4(vertex.position, 1);
     mesh.colors[at] = ToColor(ToVector(vertex.color) * tint);
     mesh.uv[at] = vertex.uv0;

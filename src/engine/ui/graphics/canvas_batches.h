@@ -14,7 +14,8 @@ class Canvas;
 class CanvasRenderer;
 
 // Vertices are kept in world space. A renderer that only moves or changes colour has its own
-// rewritten in place; any other change merges the whole canvas anew.
+// rewritten in place, and only those go to the card again; any other change merges the whole
+// canvas anew.
 class CanvasBatches {
  public:
   void MarkStale() { stale_ = true; }
