@@ -144,6 +144,7 @@ script::BindList BindEngine::GetBindList() {
       Lua_Engine_FontStyle::reg,
       Lua_Engine_HorizontalWrapMode::reg,
       Lua_Engine_VerticalWrapMode::reg,
+      Lua_Engine_TextGenerationSettings::reg,
 
       Lua_Engine_RectTransform::reg,
       Lua_Engine_Canvas::reg,
