@@ -166,6 +166,7 @@ script::BindList BindCustom::GetBindList() {
       Lua_KvCommonEvent::reg,
       Lua_KvUIButtonExtend::reg,
       Lua_KvUIEvent::reg,
+      Lua_KwHeadFloatAnimation::reg,
       Lua_TextExtend::reg,
       Lua_CallLuaFunc::reg,
       Lua_CaptureCamera::reg,
