@@ -76,7 +76,7 @@ class TextExtends : public Game {
 
 TEST_F(TextExtends, GlyphsAreRasterisedAtTheirTierAndShownAtTheRealSize) {
   Start({{"odd", R"("m_FontSizeType": 7, "m_RealFontSize": 24)"}});
-  Run("text = Label('你好')");
+  Run("text, other = Label('你好'), Label('')");
   EXPECT_EQ(Eval<int>("text.fontSize"), 32);
   EXPECT_EQ(Eval<float>("text.UpScale"), 1.6F);
   EXPECT_FLOAT_EQ(Eval<float>("text.preferredWidth"), 40);
@@ -96,6 +96,7 @@ TEST_F(TextExtends, GlyphsAreRasterisedAtTheirTierAndShownAtTheRealSize) {
   Run("TextExtend.SetDefaultUpFontSize(40); text.fontSizeType = 4; late = Label('x')");
   EXPECT_EQ(Eval<int>("text.fontSize"), 40);
   EXPECT_EQ(Eval<int>("late.fontSize"), 40);
+  EXPECT_EQ(Eval<int>("other.fontSize"), 32);  // until its tier is applied again
 
   EXPECT_EQ(Eval<int>("odd.fontSize"), 24);
   EXPECT_EQ(Eval<int>("odd.fontSizeType"), 7);
@@ -368,12 +369,13 @@ TEST_F(TextExtends, TheVerticalModeCountsItsColumnsWithoutAMesh) {
   EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("不支持制表符这种高级东西！！！")));
 }
 
-TEST_F(TextExtends, ARealSizeOfNothingDrawsNothing) {
+TEST_F(TextExtends, ARealSizeOfNothingAndAnEmptyTextDrawNothing) {
   Start({{"column", R"("m_ShowMode": 1, "m_RealFontSize": 0, "text": "你好")"}});
-  Run("text = Label('你好'); text.realFontSize = 0");
+  Run("text, empty = Label('你好'), Label(''); text.realFontSize = 0");
   Step();
   EXPECT_THAT(Mesh("text"), IsEmpty());
   EXPECT_THAT(Mesh("column"), IsEmpty());
+  EXPECT_THAT(Mesh("empty"), IsEmpty());
   EXPECT_EQ(Eval<float>("text.UpScale"), 0);
   EXPECT_EQ(Eval<float>("text.preferredWidth + text.preferredHeight"), 0);
 }

@@ -35,8 +35,6 @@ class VerticalTextLayout {
 
   float GetPreferredWidth() const;
   float GetPreferredHeight() const { return extents.y; }
-  int VerticalGridCount() const { return verticalGridCount; }
-  int HorizontalGridCount() const { return horizontalGridCount; }
 
   static bool IsChineseCharacter(char16_t character) { return character >= 128; }
   static bool IsChineseInterpunction(char16_t character);  // ！，；？。
