@@ -144,6 +144,7 @@ script::BindList BindEngine::GetBindList() {
       Lua_Engine_FontStyle::reg,
       Lua_Engine_HorizontalWrapMode::reg,
       Lua_Engine_VerticalWrapMode::reg,
+      Lua_Engine_TextGenerationSettings::reg,
 
       Lua_Engine_RectTransform::reg,
       Lua_Engine_Canvas::reg,
@@ -165,6 +166,8 @@ script::BindList BindCustom::GetBindList() {
       Lua_KvCommonEvent::reg,
       Lua_KvUIButtonExtend::reg,
       Lua_KvUIEvent::reg,
+      Lua_KwHeadFloatAnimation::reg,
+      Lua_TextExtend::reg,
       Lua_CallLuaFunc::reg,
       Lua_CaptureCamera::reg,
       Lua_OutLog::reg,

@@ -9,6 +9,7 @@ KV_BINDING(Lua_Engine_TextAnchor);
 KV_BINDING(Lua_Engine_FontStyle);
 KV_BINDING(Lua_Engine_HorizontalWrapMode);
 KV_BINDING(Lua_Engine_VerticalWrapMode);
+KV_BINDING(Lua_Engine_TextGenerationSettings);
 KV_BINDING(Lua_Engine_RectTransform);
 KV_BINDING(Lua_Engine_Canvas);
 KV_BINDING(Lua_Engine_RenderMode);

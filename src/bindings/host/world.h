@@ -17,5 +17,6 @@ KV_BINDING(Lua_KvPathFind);
 KV_BINDING(Lua_KwNameBoard);
 KV_BINDING(Lua_Engine_UI_ResponseRaycast);
 KV_BINDING(Lua_KwNameBoardResponder);
+KV_BINDING(Lua_KwHeadFloatAnimation);
 
 }  // namespace kv

@@ -33,4 +33,9 @@ struct TextGenerationSettings {
   Vector2 pivot{0, 0};  // the origin, as shares of the extents from their lower left corner
 };
 
+template <>
+constexpr std::string_view ValueTypeName<TextGenerationSettings>() {
+  return "Engine.TextGenerationSettings";
+}
+
 }  // namespace kv

@@ -20,6 +20,22 @@ void Lua_Engine_UI_Text::reg(lua_State* l) {
       .Property<&Text::PixelsPerUnit>("pixelsPerUnit");
 }
 
+void Lua_Engine_TextGenerationSettings::reg(lua_State* l) {
+  using S = TextGenerationSettings;
+  script::Class<S>(l, "Engine.TextGenerationSettings")
+      .Property<&S::color>("color")
+      .Property<&S::fontSize>("fontSize")
+      .Property<&S::lineSpacing>("lineSpacing")
+      .Property<&S::richText>("richText")
+      .Property<&S::scaleFactor>("scaleFactor")
+      .Property<&S::fontStyle>("fontStyle")
+      .Property<&S::textAnchor>("textAnchor")
+      .Property<&S::horizontalOverflow>("horizontalOverflow")
+      .Property<&S::verticalOverflow>("verticalOverflow")
+      .Property<&S::generationExtents>("generationExtents")
+      .Property<&S::pivot>("pivot");
+}
+
 void Lua_Engine_TextAnchor::reg(lua_State* l) {
   using enum TextAnchor;
   script::Enum<TextAnchor>(l, "Engine.TextAnchor",
