@@ -145,5 +145,19 @@ TEST_F(EmojiImages, ARichTextsRecordsDrawOnceTheyAreMeasured) {
   EXPECT_EQ(image->GetCanvasRenderer().GetMesh().VertexCount(), 0);
 }
 
+TEST_F(EmojiImages, ScriptsReachTheToolkitsMembersThroughTheEmojiTypes) {
+  Run(R"(
+    image.raycastTarget = false
+    image.imageType = 1
+    panel = EmojiPanel()
+    panel.color = Engine.Color(1, 0, 0, 1)
+  )");
+  EXPECT_FALSE(image->raycastTarget);
+  EXPECT_EQ(Eval<int>("image.imageType"), 1);
+  EXPECT_EQ(Eval<std::string>("panel.sceneObject.name"), "EmojiPanel");
+  EXPECT_EQ(Eval<float>("panel.color.r + (panel.raycastTarget and 1 or 0)"), 2);
+  EXPECT_TRUE(Eval<bool>("EmojiUtils() ~= nil and EmojiImage().transform ~= nil"));
+}
+
 }  // namespace
 }  // namespace kv
