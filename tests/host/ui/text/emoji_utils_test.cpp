@@ -103,6 +103,19 @@ TEST_F(Emoji, AnAtlasThatIsMissingIsLoggedOnce) {
                                             "LoadEmojiAsset ui/emoji/faces Error!!!"));
 }
 
+TEST_F(Emoji, AnAtlasWhoseEmojiLackACornerDoesNotLoad) {
+  Start(
+      {{"faces.ab",
+        {{"ui/emoji/faces.asset", Atlas("faces", 100, 1, {R"({"uv": [[0, 1], [1, 1], [1, 0]]})"})},
+         {"ui/emoji/faces.png", PlainPng(1, 1)}}}});
+  EmojiUtils::Init();
+  EXPECT_FALSE(EmojiUtils::GetEmojiAsset("faces"));
+  const auto errors = log.TakeErrors();
+  ASSERT_EQ(errors.size(), 2U);
+  EXPECT_THAT(errors[0], HasSubstr("expected 4 elements"));
+  EXPECT_EQ(errors[1], "LoadEmojiAsset faces Error!!!");
+}
+
 TEST_F(Emoji, WithoutAProfileNoNumberIsFound) {
   Start({{"profile.ab", {{"ui/emoji/emoji_profiler.asset", R"({"type": "GUIStyleConfig"})"}}}});
   Run("EmojiUtils.Init()");
