@@ -78,9 +78,7 @@ void EmojiPanel::UpdatePanel() {
   const Rect area = GetRectTransform().GetRect();
   int column = 0;
   int row = 0;
-  // By index, since showing a group makes objects, which may run scripts that change the groups.
-  for (std::size_t i = 0; i < emojiGroups.size(); ++i) {
-    const std::shared_ptr<EmojiGroupInfo> group = emojiGroups[i].second;
+  for (const auto& [name, group] : emojiGroups) {
     LayOut(*group, area, column, row);
     ShowEmojiImage(*group);
   }
@@ -124,8 +122,9 @@ void EmojiPanel::LayOut(EmojiGroupInfo& group, Rect area, int& column, int& row)
 // An atlas that no group shows any more keeps its graphic, but empty.
 void EmojiPanel::HideUnusedImages() {
   for (const auto& [atlas, image] : emojiImages) {
-    const bool used = std::ranges::any_of(
-        emojiGroups, [&atlas](const auto& group) { return group.second->emojiAsset == atlas; });
+    const bool used = std::ranges::any_of(emojiGroups, [&shown = atlas](const auto& group) {
+      return group.second->emojiAsset == shown;
+    });
     if (!used && image) image->SetEmojisVerts({});
   }
 }

@@ -70,7 +70,7 @@ void EmojiUtils::Release() {
 }
 
 Handle<EmojiAsset> EmojiUtils::LoadEmojiAsset(std::string_view emojiName) {
-  const Handle<EmojiAsset> atlas =
+  Handle<EmojiAsset> atlas =
       LoadFromBundles(s_EmojiResPath + std::string(emojiName) + ".asset").asset.As<EmojiAsset>();
   if (!atlas) {
     Log::Error("LoadEmojiAsset {} Error!!!", emojiName);
@@ -100,7 +100,7 @@ Handle<EmojiAsset> EmojiUtils::GetEmojiAsset(int index, std::shared_ptr<EmojiInf
   const EmojiAssetInfo* row = s_EmojiProfiler->GetEmojiAssetInfo(index);
   if (!row) return nullptr;
   // A copy, since loading may replace the profile.
-  const Handle<EmojiAsset> atlas = GetEmojiAsset(std::string(row->assetName));
+  Handle<EmojiAsset> atlas = GetEmojiAsset(std::string(row->assetName));
   if (atlas) emojiInfo = atlas->GetEmojiInfo(index);
   return atlas;
 }
