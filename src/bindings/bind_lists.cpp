@@ -199,6 +199,9 @@ script::BindList BindCustom::GetBindList() {
       Lua_KwNameBoard::reg,
       Lua_Engine_UI_ResponseRaycast::reg,
       Lua_KwNameBoardResponder::reg,
+      Lua_EmojiImage::reg,
+      Lua_EmojiPanel::reg,
+      Lua_EmojiUtils::reg,
   };
 }
 

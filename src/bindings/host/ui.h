@@ -18,4 +18,8 @@ KV_BINDING(Lua_KvUILuaScriptLoadingProgress);
 
 KV_BINDING(Lua_TextExtend);
 
+KV_BINDING(Lua_EmojiImage);
+KV_BINDING(Lua_EmojiPanel);
+KV_BINDING(Lua_EmojiUtils);
+
 }  // namespace kv

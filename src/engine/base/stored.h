@@ -1,6 +1,7 @@
 // How each kind of stored field is read from JSON and copied by Instantiate.
 #pragma once
 
+#include <array>
 #include <concepts>
 #include <initializer_list>
 #include <memory>
@@ -88,6 +89,14 @@ template <Described T>
 void LoadValue(std::shared_ptr<T>& value, const Json& json, const Linker& linker) {
   value = json.IsNull() ? nullptr : std::make_shared<T>();
   if (value) LoadValue(*value, json, linker);
+}
+
+// Exactly N elements.
+template <class T, std::size_t N>
+void LoadValue(std::array<T, N>& values, const Json& json, const Linker& linker) {
+  const std::vector<Json> elements = json.Elements();
+  if (elements.size() != N) json.Fail("expected " + std::to_string(N) + " elements");
+  for (std::size_t i = 0; i < N; ++i) LoadValue(values[i], elements[i], linker);
 }
 
 template <class T>
