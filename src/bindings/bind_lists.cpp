@@ -196,6 +196,9 @@ script::BindList BindCustom::GetBindList() {
       Lua_KwNameBoard::reg,
       Lua_Engine_UI_ResponseRaycast::reg,
       Lua_KwNameBoardResponder::reg,
+      Lua_Sdf_SdfText::reg,
+      Lua_SdfTextUI::reg,
+      Lua_GlyphRichText::reg,
   };
 }
 

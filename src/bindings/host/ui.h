@@ -16,4 +16,6 @@ KV_BINDING(Lua_KvWindowAudio);
 
 KV_BINDING(Lua_KvUILuaScriptLoadingProgress);
 
+KV_BINDING(Lua_GlyphRichText);
+
 }  // namespace kv
