@@ -28,8 +28,7 @@ Texture* SdfTextUI::MainTexture() const {
 
 Handle<Material> SdfTextUI::MaterialForRendering() const {
   if (Material* material = GetMaterial()) return material;
-  static const Handle<Material> fields = Resources::Load<Material>(kMaterial);
-  return fields;
+  return Resources::Load<Material>(kMaterial);
 }
 
 void SdfTextUI::OnPopulateMesh(MeshBuilder& toFill) {
