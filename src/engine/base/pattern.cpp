@@ -68,8 +68,8 @@ std::optional<PatternMatch> Pattern::Find(std::u16string_view text, std::size_t 
 
   PatternMatch match;
   const PCRE2_SIZE* offsets = pcre2_get_ovector_pointer(native_->data.get());
-  const int groups = std::min(found, PatternMatch::kMaxGroups + 1);
-  for (int group = 0; group < groups; ++group) {
+  const auto groups = static_cast<std::size_t>(std::min(found, PatternMatch::kMaxGroups + 1));
+  for (std::size_t group = 0; group < groups; ++group) {
     if (offsets[2 * group] == PCRE2_UNSET) continue;
     match.spans_[group] = {offsets[2 * group], offsets[2 * group + 1]};
   }
