@@ -23,11 +23,11 @@ class GlyphRichTexts : public Game {
     WriteBundles(folder, {AtlasBundle("ui/atlas/icons", {"coin", "gem"}, kGreen)});
     Run(R"(
       KvAssetBundleLoader.Instance():Init()
-      local canvas = Engine.SceneObject("canvas")
-      canvas:AddComponent(Engine.Canvas)
-      canvas:AddComponent(Engine.UI.GraphicRaycaster)
+      local root = Engine.SceneObject("canvas")
+      canvas = root:AddComponent(Engine.Canvas)
+      root:AddComponent(Engine.UI.GraphicRaycaster)
       local object = Engine.SceneObject("chat")
-      object.transform:SetParent(canvas.transform, false)
+      object.transform:SetParent(root.transform, false)
       chat = object:AddComponent(GlyphRichText)
       object.transform.sizeDelta = Engine.Vector2(100, 100)
       chat.fontSize = 20
@@ -116,6 +116,14 @@ TEST_F(GlyphRichTexts, AClickOnEachLineOfAWrappedLinkReportsItsTarget) {
   Tap(CentreOf(shown.find(u'b')) + Vector2(15, 0));
   Tap({100, 100});  // outside the rectangle
   EXPECT_EQ(Heard(), " near ");
+
+  // Seen through a camera, the canvas still covers the screen.
+  Run(R"(canvas.worldCamera = Engine.SceneObject("eye"):AddComponent(Engine.Camera)
+         canvas.renderMode = Engine.RenderMode.ScreenSpaceCamera)");
+  Step();
+  Tap(CentreOf(first + 6));
+  Tap(CentreOf(shown.find(u'b')));
+  EXPECT_EQ(Heard(), "far near");
 }
 
 TEST_F(GlyphRichTexts, EachRegisteredFunctionHearsAClickUntilTheTextIsDestroyed) {
