@@ -40,15 +40,22 @@ const Figure kFigure("ui/glyph rich text", [](Report& report) {
   report.Compare({"10,000 units of unclosed tags, to plain", setting(unclosed), setting(plain)},
                  20);
 
+  const Handle<SpriteAsset> icons = SpriteAsset::Find("SpriteAsset0");
+  const auto sheet = MakeCounted<Texture2D>(8, 8);
+  icons->sprites = {MakeCounted<Sprite>(sheet, Rect{0, 0, 8, 8})};
   std::u16string lines;
-  for (int i = 0; i < 50; ++i) lines += u"<color=red>Player</color>: <link=1>hello</link>, 你好\n";
+  for (int i = 0; i < 50; ++i) {
+    lines +=
+        u"<color=red>Player</color>: <link=1>hello</link>, 你好 <sprite=SpriteAsset0 index=0>\n";
+  }
   chat.SdfText::SetText(lines);
   const auto rebuild = [&chat] {
     chat.SetVerticesDirty();
     Canvas::ForceUpdateCanvases();
   };
   for (int i = 0; i < 3; ++i) rebuild();
-  report.AtMost("rebuilding 50 lines on distance fields: allocations",
+  if (chat.TextInfo().Sprites().size() != 50) throw std::logic_error("the sprites are not shown");
+  report.AtMost("rebuilding 50 lines with sprites: allocations",
                 static_cast<double>(CountAllocations(rebuild)), 0);
 });
 

@@ -1,6 +1,7 @@
 #include "engine/text/sprite_asset.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/assets/resources.h"
 #include "engine/base/describe.h"
@@ -12,8 +13,14 @@ const Type SpriteAsset::kType = Describe<SpriteAsset>("Sdf.SpriteAsset")
                                     .Field<&SpriteAsset::spriteSheet>("spriteSheet")
                                     .Field<&SpriteAsset::material>("material");
 
+// Texts look their sprite assets up at every rebuild, so a short name is put together in place.
 Handle<SpriteAsset> SpriteAsset::Find(std::string_view name) {
-  return Resources::Load<SpriteAsset>(std::string(kFolder).append(name));
+  std::array<char, 128> buffer{};
+  if (kFolder.size() + name.size() > buffer.size()) {
+    return Resources::Load<SpriteAsset>(std::string(kFolder).append(name));
+  }
+  const auto end = std::ranges::copy(name, std::ranges::copy(kFolder, buffer.begin()).out).out;
+  return Resources::Load<SpriteAsset>(std::string_view(buffer.begin(), end));
 }
 
 const Sprite* SpriteAsset::SpriteAt(int index) const {
