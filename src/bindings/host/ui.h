@@ -21,5 +21,6 @@ KV_BINDING(Lua_TextExtend);
 KV_BINDING(Lua_EmojiImage);
 KV_BINDING(Lua_EmojiPanel);
 KV_BINDING(Lua_EmojiUtils);
+KV_BINDING(Lua_GlyphRichText);
 
 }  // namespace kv

@@ -54,7 +54,7 @@ void Graphic::SetMaterialDirty() {
 void Graphic::Rebuild(CanvasUpdate step) {
   if (step != CanvasUpdate::PreRender || !IsActiveAndEnabled()) return;
   if (std::exchange(verticesDirty_, false)) RebuildMesh();
-  GetCanvasRenderer().SetMaterial(material_, MainTexture());
+  GetCanvasRenderer().SetMaterial(MaterialForRendering(), MainTexture());
 }
 
 void Graphic::RebuildMesh() {

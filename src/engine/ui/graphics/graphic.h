@@ -34,6 +34,8 @@ class Graphic : public UIBehaviour, public CanvasElement {
  protected:
   // Fills the empty builder; unless overridden, with one quad over the rectangle.
   virtual void OnPopulateMesh(MeshBuilder& toFill);
+  // What the canvas draws with: the material set, or a default of the graphic's own.
+  virtual Handle<Material> MaterialForRendering() const { return material_; }
 
   void OnEnable() override;
   void OnDisable() override;
