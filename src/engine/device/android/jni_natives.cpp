@@ -1,6 +1,8 @@
 // The native methods of the engine's Java classes: what Java calls back into.
 #include <exception>
+#include <mutex>
 #include <type_traits>
+#include <unordered_set>
 #include <utility>
 
 #include "engine/device/android/jni_support.h"
@@ -21,6 +23,24 @@ struct HeldHandler : Held {
 struct HeldAction : Held {
   std::shared_ptr<std::function<void()>> action;
 };
+
+// Every handle that Java holds, so that what it holds stays in sight of the leak check until Java
+// lets go. Never destroyed: Java may release a handle while the program ends.
+struct Holdings {
+  std::mutex mutex;
+  std::unordered_set<Held*> held;
+};
+
+Holdings& TheHoldings() {
+  static auto& holdings = *new Holdings;
+  return holdings;
+}
+
+jlong Hold(Held* held) {
+  const std::lock_guard lock(TheHoldings().mutex);
+  TheHoldings().held.insert(held);
+  return reinterpret_cast<jlong>(held);
+}
 
 template <class T>
 T& From(jlong handle) {
@@ -45,7 +65,14 @@ void SendMessage(JNIEnv* env, jclass, jstring object, jstring method, jstring te
   });
 }
 
-void Release(JNIEnv*, jclass, jlong handle) { delete reinterpret_cast<Held*>(handle); }
+void Release(JNIEnv*, jclass, jlong handle) {
+  auto* held = reinterpret_cast<Held*>(handle);
+  {
+    const std::lock_guard lock(TheHoldings().mutex);
+    TheHoldings().held.erase(held);
+  }
+  delete held;
+}
 
 void Run(JNIEnv* env, jclass, jlong handle) {
   AsJava(env, [&] { (*From<HeldAction>(handle).action)(); });
@@ -75,13 +102,13 @@ void Register(JNIEnv& env, jclass type, std::initializer_list<JNINativeMethod> m
 jlong HoldProxyHandler(AndroidProxyHandler handler) {
   auto* held = new HeldHandler;
   held->handler = OwnedByMainThread(std::move(handler));
-  return reinterpret_cast<jlong>(static_cast<Held*>(held));
+  return Hold(held);
 }
 
 jlong HoldAction(std::function<void()> action) {
   auto* held = new HeldAction;
   held->action = OwnedByMainThread(std::move(action));
-  return reinterpret_cast<jlong>(static_cast<Held*>(held));
+  return Hold(held);
 }
 
 void RegisterJavaNatives(JNIEnv& env, const JavaBasics& basics) {

@@ -24,11 +24,6 @@ void TaskThread::Post(std::function<void()> task) {
   wake_.notify_one();
 }
 
-bool TaskThread::IsCurrent() const {
-  const std::lock_guard lock(mutex_);
-  return std::this_thread::get_id() == thread_.get_id();
-}
-
 void TaskThread::Run() {
   std::unique_lock lock(mutex_);
   for (;;) {

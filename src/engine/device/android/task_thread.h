@@ -20,12 +20,11 @@ class TaskThread {
 
   // From any thread. The thread starts with the first task. What a task throws is logged.
   void Post(std::function<void()> task);
-  bool IsCurrent() const;
 
  private:
   void Run();
 
-  mutable std::mutex mutex_;
+  std::mutex mutex_;
   std::condition_variable wake_;
   std::deque<std::function<void()>> tasks_;
   bool stopping_ = false;

@@ -59,6 +59,12 @@ class BridgeFixture : public Engine {
   explicit BridgeFixture(Side side)
       : bridge(MakeBridge(side)), probe(bridge->FindClass("kvtest.Probe")) {}
 
+  // The machine's checks of JNI (-Xcheck:jni) warn of misuse through the log.
+  void TearDown() override {
+    EXPECT_EQ(log.Count("Java: WARNING"), 0);
+    Engine::TearDown();
+  }
+
   AndroidValue Static(std::string_view method, const std::vector<AndroidValue>& args = {}) {
     return bridge->CallStatic(probe, method, args);
   }
