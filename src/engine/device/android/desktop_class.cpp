@@ -8,11 +8,9 @@
 namespace kv {
 namespace {
 
-// What the Android side's own code would throw for a failure of ours.
+// What reaches the caller through Java when our code fails inside a call, as through JNI.
 AndroidException AsJavaException(const std::exception& error) {
-  const auto* ours = dynamic_cast<const Error*>(&error);
-  return {ours ? ours->Kind() : ErrorKind::InvalidOperation,
-          fmt::format("java.lang.RuntimeException: {}", error.what())};
+  return {ErrorKind::InvalidOperation, fmt::format("java.lang.RuntimeException: {}", error.what())};
 }
 
 bool IsOfType(const AndroidRef& object, std::string_view type) {

@@ -1,4 +1,4 @@
-// The classes that the desktop bridge answers for, each family made by its own file.
+// The classes that the desktop bridge answers for, made by the files desktop_*.cpp.
 #pragma once
 
 #include <memory>
