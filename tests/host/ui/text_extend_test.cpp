@@ -387,8 +387,8 @@ TEST_F(TextExtends, RandomMarkupAndBrokenTextLeaveEveryVertexInPlace) {
   Run("vertical.transform.sizeDelta = V2(100, 100)");
   constexpr std::u16string_view kPieces[] = {
       u"<b>",    u"</b>",   u"<color=red>", u"<size=99>", u"<quad size=5", u"/>",   u"<",
-      u">",      u"\n",     u" ",           u"\t",         u"你",           u"A",    u"，",
-      u"\xD800", u"\xDC00", u"\U0001F600",  u"</color>",   u"<i>",          u"\x7F", u"\u200B"};
+      u">",      u"\n",     u" ",           u"\t",        u"你",           u"A",    u"，",
+      u"\xD800", u"\xDC00", u"\U0001F600",  u"</color>",  u"<i>",          u"\x7F", u"\u200B"};
   std::mt19937 random(8);
   const auto below = [&random](int limit) {
     return std::uniform_int_distribution<int>(0, limit - 1)(random);
