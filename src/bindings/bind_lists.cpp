@@ -12,6 +12,7 @@
 #include "bindings/host/adapters.h"
 #include "bindings/host/core.h"
 #include "bindings/host/net.h"
+#include "bindings/host/platform.h"
 #include "bindings/host/resources.h"
 #include "bindings/host/ui.h"
 #include "bindings/host/world.h"
@@ -196,6 +197,8 @@ script::BindList BindCustom::GetBindList() {
       Lua_KwNameBoard::reg,
       Lua_Engine_UI_ResponseRaycast::reg,
       Lua_KwNameBoardResponder::reg,
+
+      Lua_KvAndroidInterface::reg,
   };
 }
 

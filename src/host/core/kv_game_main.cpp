@@ -11,6 +11,8 @@
 #include "engine/base/main_thread.h"
 #include "engine/device/screen.h"
 #include "engine/graphics/frame_drawing.h"
+#include "host/platform/kv_android_interface.h"
+#include "host/platform/kv_android_receiver.h"
 #include "host/resources/kv_asset_bundle_loader.h"
 #include "host/resources/kv_sprite_manager.h"
 #include "host/world/streaming/kv_quad_tree_obj_mgr.h"
@@ -25,6 +27,7 @@ constexpr std::string_view kEventSystemName = "EventSystem";
 
 constexpr std::string_view kSdkTagResource = "config/sdk_tag";
 constexpr std::string_view kTagThatWaitsForSdk = "brenhal";
+constexpr std::string_view kSdkInitedCallback = "onJavaSdkInited";
 
 constexpr int kBeforeHandOff = 0;
 constexpr int kAfterHandOff = 2;
@@ -99,6 +102,8 @@ std::string KvGameMain::GetSdkTag() const {
 bool KvGameMain::GetNeedWaitForSdkInit() {
   if (GetSdkTag() != kTagThatWaitsForSdk) return false;
   Log::Info("start wait for java sdk");
+  // Static, so that a registration left by an earlier host starts whichever host is waiting.
+  KvSDK::KvAndroidReceiver::AddAndroidCallback(kSdkInitedCallback, OnJavaSdkInited);
   return true;
 }
 
@@ -126,6 +131,7 @@ void KvGameMain::scheduleMovie() {
 }
 
 void KvGameMain::HideSplash(const ScriptFunction& callback) {
+  KvAndroidInterface::callJava("HideSplash", std::nullopt);
   if (callback) callback();
 }
 

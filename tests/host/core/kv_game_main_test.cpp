@@ -2,6 +2,9 @@
 
 #include "engine/device/screen.h"
 #include "engine/scene/frame_loop.h"
+#include "host/platform/kv_android_receiver.h"
+#include "host/platform/kv_android_sender.h"
+#include "support/fake_android.h"
 #include "support/game.h"
 
 namespace kv {
@@ -150,6 +153,31 @@ TEST_F(Host, CollectingGarbageFreesWhatOnlyScriptsHeld) {
   EXPECT_EQ(ObjectTable::LiveCount(), before - 1);
 }
 
+TEST_F(Host, HidesTheSplashOnAndroidHalfASecondAfterTheStartAndOnlyOnce) {
+  FakeAndroid& android = FakeAndroid::Install();
+  android.Return(KvSDK::KvAndroidSender::kReceiverClass, "HideSplash", {});
+  Open();
+  Step();
+  EXPECT_EQ(KvGameMain::MovieAndSplashStage, 2);
+  Advance(0.45s);
+  EXPECT_THAT(android.CallsOf("HideSplash"), IsEmpty());
+  Advance(0.1s);
+  ASSERT_EQ(android.CallsOf("HideSplash").size(), 1);
+  EXPECT_THAT(android.CallsOf("HideSplash")[0].args, IsEmpty());
+
+  StepUntil([] { return CurrentStage() == LuaStage::Running; });
+  Restart();
+  Advance(1s);
+  EXPECT_EQ(android.CallsOf("HideSplash").size(), 1);
+}
+
+// The publisher's SDK says once a run that it is ready, through the receiver of the start scene.
+void SdkInited() {
+  SceneObject::Find(KvSDK::KvAndroidReceiver::kObjectName)
+      ->GetComponent<KvSDK::KvAndroidReceiver>()
+      ->CalledFromAndroidTwo("onJavaSdkInited");
+}
+
 TEST_F(Host, WaitsForThePublisherSdkOnceARun) {
   folder.Write("resources/config/sdk_tag.txt", "brenhal");
   Open();
@@ -157,14 +185,20 @@ TEST_F(Host, WaitsForThePublisherSdkOnceARun) {
   EXPECT_EQ(log.Count("start wait for java sdk"), 1);
   EXPECT_EQ(CurrentStage(), LuaStage::NotStarted);
 
-  KvGameMain::OnJavaSdkInited();
+  SdkInited();
   StepUntil([] { return CurrentStage() == LuaStage::Running; });
-  KvGameMain::OnJavaSdkInited();
+  SdkInited();
+  EXPECT_EQ(log.Count("onJavaSdkInited"), 2);
   EXPECT_EQ(log.Count("KvMain init"), 1);
 
   Restart();
   EXPECT_EQ(CurrentStage(), LuaStage::Running);
   EXPECT_EQ(log.Count("start wait for java sdk"), 1);
+  SdkInited();
+  EXPECT_EQ(log.Count("KvMain init"), 2);
+
+  EXPECT_TRUE(Eval<bool>("KvGameMain.GetInstance():GetNeedWaitForSdkInit()"));
+  EXPECT_EQ(log.Count("cannot AddAndroidCallback, have same nameonJavaSdkInited"), 1);
 }
 
 TEST_F(Host, TheSdkTagIsComparedWhole) {
