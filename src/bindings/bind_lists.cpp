@@ -199,6 +199,10 @@ script::BindList BindCustom::GetBindList() {
       Lua_KwNameBoardResponder::reg,
 
       Lua_KvAndroidInterface::reg,
+      Lua_KvCallSelfAndroid::reg,
+      Lua_KvClipBoard::reg,
+      Lua_KvPlatform::reg,
+      Lua_KwDeviceUtil::reg,
   };
 }
 

@@ -49,7 +49,8 @@ void FakeAndroid::Tell(std::string_view target) {
 void FakeAndroid::On(std::string_view target, std::string_view method, Answer answer) {
   const std::scoped_lock lock(mutex_);
   Tell(target);
-  answers_[{std::string(target), std::string(method)}] = std::move(answer);
+  answers_[{std::string(target), std::string(method)}] =
+      std::make_shared<Answer>(std::move(answer));
 }
 
 void FakeAndroid::Return(std::string_view target, std::string_view method, AndroidValue value) {
@@ -134,7 +135,7 @@ AndroidValue FakeAndroid::Call(const AndroidRef& object, std::string_view method
 AndroidValue FakeAndroid::Answered(const AndroidRef& target, std::string_view method,
                                    std::span<const AndroidValue> args) {
   const std::string name = NameOf(target);
-  Answer answer;
+  std::shared_ptr<Answer> answer;
   {
     const std::scoped_lock lock(mutex_);
     calls_.push_back(
@@ -147,7 +148,7 @@ AndroidValue FakeAndroid::Answered(const AndroidRef& target, std::string_view me
     answer = found->second;
   }
   // Unlocked, since an answer may call back.
-  return answer(args);
+  return (*answer)(args);
 }
 
 AndroidValue FakeAndroid::GetStaticField(const AndroidRef& javaClass, std::string_view name) {

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <span>
@@ -72,7 +73,8 @@ class FakeAndroid final : public AndroidBridge {
   void Tell(std::string_view target);
 
   mutable std::mutex mutex_;
-  std::map<std::pair<std::string, std::string>, Answer> answers_;
+  // Shared, so that an answer with a state of its own keeps it while it runs unlocked.
+  std::map<std::pair<std::string, std::string>, std::shared_ptr<Answer>> answers_;
   std::map<std::pair<std::string, std::string>, AndroidValue> fields_;
   std::set<std::string, std::less<>> classes_;
   std::set<std::string, std::less<>> objects_;

@@ -6,5 +6,9 @@
 namespace kv {
 
 KV_BINDING(Lua_KvAndroidInterface);
+KV_BINDING(Lua_KvCallSelfAndroid);
+KV_BINDING(Lua_KvClipBoard);
+KV_BINDING(Lua_KvPlatform);
+KV_BINDING(Lua_KwDeviceUtil);
 
 }  // namespace kv
