@@ -203,6 +203,9 @@ script::BindList BindCustom::GetBindList() {
       Lua_KvClipBoard::reg,
       Lua_KvPlatform::reg,
       Lua_KwDeviceUtil::reg,
+      Lua_KwNotification::reg,
+      Lua_KwTessaraySdk::reg,
+      Lua_KwIOSUtil::reg,
   };
 }
 

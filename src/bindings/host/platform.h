@@ -10,5 +10,8 @@ KV_BINDING(Lua_KvCallSelfAndroid);
 KV_BINDING(Lua_KvClipBoard);
 KV_BINDING(Lua_KvPlatform);
 KV_BINDING(Lua_KwDeviceUtil);
+KV_BINDING(Lua_KwIOSUtil);
+KV_BINDING(Lua_KwNotification);
+KV_BINDING(Lua_KwTessaraySdk);
 
 }  // namespace kv
