@@ -28,6 +28,7 @@ constexpr std::string_view kEventSystemName = "EventSystem";
 constexpr std::string_view kSdkTagResource = "config/sdk_tag";
 constexpr std::string_view kTagThatWaitsForSdk = "brenhal";
 constexpr std::string_view kSdkInitedCallback = "onJavaSdkInited";
+constexpr std::string_view kObbDownloadedCallback = "onDownLoadFinished";
 
 constexpr int kBeforeHandOff = 0;
 constexpr int kAfterHandOff = 2;
@@ -111,6 +112,10 @@ void KvGameMain::OnJavaSdkInited() {
   Log::Info("onJavaSdkInited");
   sdkReady_ = true;
   if (instance && std::exchange(instance->waitingForSdk_, false)) instance->doStart();
+}
+
+void KvGameMain::addObbCallBack(Action action) {
+  KvSDK::KvAndroidReceiver::AddAndroidCallback(kObbDownloadedCallback, std::move(action));
 }
 
 void KvGameMain::doStart() {

@@ -171,12 +171,15 @@ TEST_F(Host, HidesTheSplashOnAndroidHalfASecondAfterTheStartAndOnlyOnce) {
   EXPECT_EQ(android.CallsOf("HideSplash").size(), 1);
 }
 
-// The publisher's SDK says once a run that it is ready, through the receiver of the start scene.
-void SdkInited() {
+// What the Android side says to the receiver of the start scene.
+void CallFromAndroid(const std::string& actionName) {
   SceneObject::Find(KvSDK::KvAndroidReceiver::kObjectName)
       ->GetComponent<KvSDK::KvAndroidReceiver>()
-      ->CalledFromAndroidTwo("onJavaSdkInited");
+      ->CalledFromAndroidTwo(actionName);
 }
+
+// The publisher's SDK says it once a run.
+void SdkInited() { CallFromAndroid("onJavaSdkInited"); }
 
 TEST_F(Host, WaitsForThePublisherSdkOnceARun) {
   folder.Write("resources/config/sdk_tag.txt", "brenhal");
@@ -199,6 +202,14 @@ TEST_F(Host, WaitsForThePublisherSdkOnceARun) {
 
   EXPECT_TRUE(Eval<bool>("KvGameMain.GetInstance():GetNeedWaitForSdkInit()"));
   EXPECT_EQ(log.Count("cannot AddAndroidCallback, have same nameonJavaSdkInited"), 1);
+}
+
+TEST_F(Host, TakesTheWordThatTheExpansionFileIsThere) {
+  Open();
+  int downloaded = 0;
+  KvGameMain::GetInstance()->addObbCallBack([&] { ++downloaded; });
+  CallFromAndroid("onDownLoadFinished");
+  EXPECT_EQ(downloaded, 1);
 }
 
 TEST_F(Host, TheSdkTagIsComparedWhole) {
