@@ -197,6 +197,7 @@ TEST_F(Host, WaitsForThePublisherSdkOnceARun) {
   Restart();
   EXPECT_EQ(CurrentStage(), LuaStage::Running);
   EXPECT_EQ(log.Count("start wait for java sdk"), 1);
+  EXPECT_EQ(log.Count("mutiple KvAndroidReceiver"), 0);  // the old one went with the old host
   SdkInited();
   EXPECT_EQ(log.Count("KvMain init"), 2);
 
