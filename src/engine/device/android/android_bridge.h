@@ -30,9 +30,9 @@ using AndroidRef = std::shared_ptr<AndroidObject>;
 
 // What crosses the bridge, as Java has it: null, boolean, int, long, float, double, String, byte[],
 // String[] and any other object. Texts are UTF-8 on this side.
-using AndroidValue = std::variant<std::monostate, bool, std::int32_t, std::int64_t, float, double,
-                                  std::string, std::vector<std::uint8_t>, std::vector<std::string>,
-                                  AndroidRef>;
+using AndroidValue =
+    std::variant<std::monostate, bool, std::int32_t, std::int64_t, float, double, std::string,
+                 std::vector<std::uint8_t>, std::vector<std::string>, AndroidRef>;
 
 // An exception thrown on the Android side, or a class, method or field that is not there
 // (ErrorKind::NotFound). The message is the Android side's own; the trace may be empty.
