@@ -12,6 +12,7 @@
 #include "bindings/host/adapters.h"
 #include "bindings/host/core.h"
 #include "bindings/host/net.h"
+#include "bindings/host/platform.h"
 #include "bindings/host/resources.h"
 #include "bindings/host/ui.h"
 #include "bindings/host/world.h"
@@ -176,8 +177,10 @@ script::BindList BindCustom::GetBindList() {
       Lua_KvInputManager::reg,
       Lua_KvIO::reg,
       Lua_KvListenerAdapter::reg,
+      Lua_KvMediaPlayer::reg,
       Lua_KvMoveHelper::reg,
       Lua_KvPathFind::reg,
+      Lua_KvPhotoManger::reg,
       Lua_TreeNode::reg,
       Lua_GameObjectSerializeInfo::reg,
       Lua_KvQuadTree::reg,
@@ -185,6 +188,7 @@ script::BindList BindCustom::GetBindList() {
       Lua_KvDynamicObject::reg,
       Lua_KvResourceManager::reg,
       Lua_KvSecurety::reg,
+      Lua_KvShareManager::reg,
       Lua_KvSpriteManager::reg,
       Lua_KvToggleAudio::reg,
       Lua_KvUIButtonEffect::reg,
@@ -196,6 +200,9 @@ script::BindList BindCustom::GetBindList() {
       Lua_KwNameBoard::reg,
       Lua_Engine_UI_ResponseRaycast::reg,
       Lua_KwNameBoardResponder::reg,
+      Lua_PhotoPicker::reg,
+      Lua_ShareManager::reg,
+      Lua_YoumeIm::reg,
   };
 }
 
