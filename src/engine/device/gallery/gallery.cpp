@@ -42,10 +42,9 @@ bool MatchesFilter(std::string_view type, std::string_view givenFilter) {
   return type == filter;
 }
 
-// The newest image file below the gallery whose type passes the filter.
-std::optional<std::string> NewestImage(const std::string& filter) {
+// The newest image file below the folder whose type passes the filter.
+std::optional<std::string> NewestImage(const fs::path& folder, const std::string& filter) {
   std::error_code missing;
-  const fs::path folder = Gallery::Folder();
   if (!fs::is_directory(folder, missing)) return std::nullopt;
 
   struct Candidate {
@@ -142,7 +141,8 @@ fs::path Gallery::Folder() {
 Gallery::Permission Gallery::PickImage(PickedImage picked, std::string /*title*/,
                                        std::string mimeFilter, int /*maxSize*/) {
   const auto path = std::make_shared<std::optional<std::string>>();
-  Workers::Run([path, filter = std::move(mimeFilter)] { *path = NewestImage(filter); },
+  Workers::Run([path, folder = Folder(),
+                filter = std::move(mimeFilter)] { *path = NewestImage(folder, filter); },
                [path, picked = std::move(picked)] { picked(std::move(*path)); });
   return Permission::Granted;
 }

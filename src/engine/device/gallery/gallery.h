@@ -20,6 +20,7 @@ class Gallery {
   enum class Permission { Denied, Granted, ShouldAsk };
   static std::string_view PermissionName(Permission permission);
 
+  // Throws when the data folder is not set, and so do PickImage and SaveImageToGallery.
   static std::filesystem::path Folder();
 
   // The path of the picked file, or none when the player cancelled.
