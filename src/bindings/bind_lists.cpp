@@ -177,8 +177,10 @@ script::BindList BindCustom::GetBindList() {
       Lua_KvInputManager::reg,
       Lua_KvIO::reg,
       Lua_KvListenerAdapter::reg,
+      Lua_KvMediaPlayer::reg,
       Lua_KvMoveHelper::reg,
       Lua_KvPathFind::reg,
+      Lua_KvPhotoManger::reg,
       Lua_TreeNode::reg,
       Lua_GameObjectSerializeInfo::reg,
       Lua_KvQuadTree::reg,
@@ -186,6 +188,7 @@ script::BindList BindCustom::GetBindList() {
       Lua_KvDynamicObject::reg,
       Lua_KvResourceManager::reg,
       Lua_KvSecurety::reg,
+      Lua_KvShareManager::reg,
       Lua_KvSpriteManager::reg,
       Lua_KvToggleAudio::reg,
       Lua_KvUIButtonEffect::reg,
@@ -206,6 +209,9 @@ script::BindList BindCustom::GetBindList() {
       Lua_KwNotification::reg,
       Lua_KwTessaraySdk::reg,
       Lua_KwIOSUtil::reg,
+      Lua_PhotoPicker::reg,
+      Lua_ShareManager::reg,
+      Lua_YoumeIm::reg,
   };
 }
 
