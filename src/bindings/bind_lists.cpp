@@ -12,6 +12,7 @@
 #include "bindings/host/adapters.h"
 #include "bindings/host/core.h"
 #include "bindings/host/net.h"
+#include "bindings/host/platform.h"
 #include "bindings/host/resources.h"
 #include "bindings/host/ui.h"
 #include "bindings/host/world.h"
@@ -179,8 +180,10 @@ script::BindList BindCustom::GetBindList() {
       Lua_KvInputManager::reg,
       Lua_KvIO::reg,
       Lua_KvListenerAdapter::reg,
+      Lua_KvMediaPlayer::reg,
       Lua_KvMoveHelper::reg,
       Lua_KvPathFind::reg,
+      Lua_KvPhotoManger::reg,
       Lua_TreeNode::reg,
       Lua_GameObjectSerializeInfo::reg,
       Lua_KvQuadTree::reg,
@@ -188,6 +191,7 @@ script::BindList BindCustom::GetBindList() {
       Lua_KvDynamicObject::reg,
       Lua_KvResourceManager::reg,
       Lua_KvSecurety::reg,
+      Lua_KvShareManager::reg,
       Lua_KvSpriteManager::reg,
       Lua_KvToggleAudio::reg,
       Lua_KvUIButtonEffect::reg,
@@ -205,6 +209,18 @@ script::BindList BindCustom::GetBindList() {
       Lua_Sdf_SdfText::reg,
       Lua_SdfTextUI::reg,
       Lua_GlyphRichText::reg,
+
+      Lua_KvAndroidInterface::reg,
+      Lua_KvCallSelfAndroid::reg,
+      Lua_KvClipBoard::reg,
+      Lua_KvPlatform::reg,
+      Lua_KwDeviceUtil::reg,
+      Lua_KwNotification::reg,
+      Lua_KwTessaraySdk::reg,
+      Lua_KwIOSUtil::reg,
+      Lua_PhotoPicker::reg,
+      Lua_ShareManager::reg,
+      Lua_YoumeIm::reg,
   };
 }
 
