@@ -245,6 +245,7 @@ void SoundDevice::Close() {
   state.device = nullptr;
   state.freeVoices.clear();
   state.voicesMade = 0;
+  state.tried = false;
 }
 
 }  // namespace kv

@@ -39,6 +39,9 @@ Runtime& TheRuntime() {
       TheRuntime().instances.clear();
       LoadedClip::ForgetAll();
       SoundDevice::Close();
+      TheRuntime().banksRead = false;
+      TheRuntime().events.clear();
+      TheRuntime().groups.clear();
     };
     return *new Runtime;
   }();
