@@ -61,7 +61,8 @@ inline double Rms(std::span<const float> samples) {
 // By the upward zero crossings, in Hz.
 inline double Frequency(std::span<const float> samples) {
   int crossings = 0;
-  for (std::size_t i = 1; i < samples.size(); ++i) crossings += samples[i - 1] < 0 && samples[i] >= 0;
+  for (std::size_t i = 1; i < samples.size(); ++i)
+    crossings += samples[i - 1] < 0 && samples[i] >= 0;
   return crossings * static_cast<double>(kRate) / static_cast<double>(samples.size());
 }
 

@@ -56,8 +56,8 @@ const Figure kFigure("sound/one-shots", [](Report& report) {
   const Reading warm = playFor(kWarmUp);
   const Reading last = playFor(kOneShots - kWarmUp);
   report.AtMost("emitters added to the pool after the first 1,000", last.pool - warm.pool, 0);
-  report.AtMost("voices made after the first 1,000",
-                last.stats.voicesMade - warm.stats.voicesMade, 0);
+  report.AtMost("voices made after the first 1,000", last.stats.voicesMade - warm.stats.voicesMade,
+                0);
   report.AtMost("instances alive after 10,000", last.stats.instances, 2 * last.pool);
   report.AtMost("growth of peak memory after the first 1,000", last.peak - warm.peak, 1, "MiB");
 });

@@ -69,7 +69,8 @@ SoundClip DecodeSoundClip(std::string_view path, std::string_view bytes) {
   const sf_count_t read = sf_readf_float(file.get(), clip.samples.data(), info.frames);
   if (read <= 0) throw Error(ErrorKind::Format, "{}: {}", path, sf_strerror(file.get()));
   clip.samples.resize(static_cast<std::size_t>(read * info.channels));
-  for (float& sample : clip.samples) sample = std::isfinite(sample) ? std::clamp(sample, -1.F, 1.F) : 0;
+  for (float& sample : clip.samples)
+    sample = std::isfinite(sample) ? std::clamp(sample, -1.F, 1.F) : 0;
   return clip;
 }
 

@@ -8,8 +8,8 @@
 namespace kv {
 
 struct SoundClip {
-  int rate = 0;      // frames a second
-  int channels = 0;  // 1 or 2
+  int rate = 0;                // frames a second
+  int channels = 0;            // 1 or 2
   std::vector<float> samples;  // interleaved
 
   std::int64_t Frames() const { return channels ? std::ssize(samples) / channels : 0; }

@@ -74,9 +74,9 @@ bool MakeContext(State& state) {
   // The same sound on every machine: no head-related filters, no limiter.
   std::vector<ALCint> attributes = {ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE};
   if (state.withoutCard) {
-    attributes.insert(attributes.end(), {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,
-                                         ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY,
-                                         SoundDevice::kMixRate});
+    attributes.insert(attributes.end(),
+                      {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
+                       ALC_FLOAT_SOFT, ALC_FREQUENCY, SoundDevice::kMixRate});
   }
   attributes.push_back(0);
   state.context = alcCreateContext(state.device, attributes.data());
@@ -218,7 +218,8 @@ void SoundDevice::Render(double seconds) {
   if (frames == 0) return;
   state.mixed.resize(static_cast<std::size_t>(frames) * 2);
   state.renderSamples(state.device, state.mixed.data(), frames);
-  if (state.capturing) state.captured.insert(state.captured.end(), state.mixed.begin(), state.mixed.end());
+  if (state.capturing)
+    state.captured.insert(state.captured.end(), state.mixed.begin(), state.mixed.end());
 }
 
 void SoundDevice::SetCapturing(bool capturing) {

@@ -37,8 +37,8 @@ const SoundParameter* SoundEvent::FindParameter(std::string_view name) const {
 }
 
 std::shared_ptr<SoundInstance> SoundEvent::CreateInstance() {
-  auto instance = std::make_shared<SoundInstance>(
-      std::static_pointer_cast<SoundEvent>(shared_from_this()));
+  auto instance =
+      std::make_shared<SoundInstance>(std::static_pointer_cast<SoundEvent>(shared_from_this()));
   SoundEvents::Track(instance);
   return instance;
 }
@@ -89,9 +89,8 @@ std::shared_ptr<const LoadedClip> LoadedClip::Get(const std::string& name, bool 
 }
 
 int LoadedClip::Count() {
-  return static_cast<int>(std::ranges::count_if(TheClips(), [](const auto& entry) {
-    return entry.second != nullptr;
-  }));
+  return static_cast<int>(
+      std::ranges::count_if(TheClips(), [](const auto& entry) { return entry.second != nullptr; }));
 }
 
 void LoadedClip::ForgetAll() {

@@ -69,7 +69,7 @@ class SoundEvent : public PlainObject {
     float minDistance = 1;
     float maxDistance = 20;
     float volume = 1;
-    float fadeOut = 0;  // seconds that a stop which allows it takes
+    float fadeOut = 0;                   // seconds that a stop which allows it takes
     std::shared_ptr<VolumeGroup> group;  // or none
     std::vector<SoundParameter> parameters;
   };

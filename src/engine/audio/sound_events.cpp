@@ -206,12 +206,12 @@ void SoundEvents::PlaceListener(int number, const ListenerPlacement& placement) 
 
 SoundStats SoundEvents::Stats() {
   const Runtime& runtime = TheRuntime();
-  return {.instances = static_cast<int>(std::ranges::count_if(
-              runtime.instances,
-              [](const auto& weak) {
-                const auto instance = weak.lock();
-                return instance && instance->IsValid();
-              })),
+  return {.instances = static_cast<int>(std::ranges::count_if(runtime.instances,
+                                                              [](const auto& weak) {
+                                                                const auto instance = weak.lock();
+                                                                return instance &&
+                                                                       instance->IsValid();
+                                                              })),
           .voicesInUse = SoundDevice::VoicesInUse(),
           .voicesMade = SoundDevice::VoicesMade(),
           .clips = LoadedClip::Count()};

@@ -40,7 +40,8 @@ MeterReading Measure(const SoundClip& clip, std::int64_t first, std::int64_t cou
   if (measured == 0) return reading;
   for (int c = 0; c < clip.channels; ++c) {
     const auto at = static_cast<std::size_t>(c);
-    reading.rms[at] = static_cast<float>(std::sqrt(sums[at] / static_cast<double>(measured))) * gain;
+    reading.rms[at] =
+        static_cast<float>(std::sqrt(sums[at] / static_cast<double>(measured))) * gain;
   }
   return reading;
 }

@@ -22,8 +22,8 @@ class SliderSoundController : public Behaviour {
   static constexpr std::string_view kVelocity = "Velocity";
 
   Handle<kv::FMODSoundModule> FMODSoundModule;  // found or added when it first runs
-  std::string FMODEventPath;  // what every channel plays
-  Handle<EventTrigger> m_trigger;            // handed to every channel
+  std::string FMODEventPath;                    // what every channel plays
+  Handle<EventTrigger> m_trigger;               // handed to every channel
   std::vector<std::shared_ptr<FMODSoundChannel>> m_listChannel;  // started and not yet ended
   float factor = 6;  // "Velocity" = (log10(squared turn) + offset) / factor
   float speed = 0;   // the value sent as "Velocity"

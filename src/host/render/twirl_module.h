@@ -13,9 +13,9 @@ class TwirlModule : public Behaviour {
  public:
   bool isDragging = false;
   bool onlyYtwirl = true;
-  float smooth = 30;  // decay rate of the run-on turn, per second
-  float damp = 0.3F;  // degrees of turn per pixel of pointer movement
-  float speed = 0;    // the square of the turn of the last frame, in degrees squared
+  float smooth = 30;                // decay rate of the run-on turn, per second
+  float damp = 0.3F;                // degrees of turn per pixel of pointer movement
+  float speed = 0;                  // the square of the turn of the last frame, in degrees squared
   bool overrideLuaControl = false;  // wires the drag events to itself when it first runs
 
   void beginDrag(BaseEventData* eventData);

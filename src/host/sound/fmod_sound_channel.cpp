@@ -31,8 +31,9 @@ void FMODSoundChannel::Cleanup() {
 
 const EventTrigger::TriggerEvent::Listener& FMODSoundChannel::OwnCallback() {
   if (!ownCallback_) {
-    ownCallback_ = [weak = std::weak_ptr<FMODSoundChannel>(std::static_pointer_cast<FMODSoundChannel>(
-                        shared_from_this()))](BaseEventData* eventData) {
+    ownCallback_ = [weak = std::weak_ptr<FMODSoundChannel>(
+                        std::static_pointer_cast<FMODSoundChannel>(shared_from_this()))](
+                       BaseEventData* eventData) {
       if (const auto channel = weak.lock()) channel->BaseEventCallback(eventData);
     };
   }

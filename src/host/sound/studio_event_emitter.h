@@ -24,7 +24,7 @@ class StudioEventEmitter : public SoundEventHandler {
   EmitterGameEvent StopEvent = EmitterGameEvent::None;
   bool AllowFadeout = true;
   bool TriggerOnce = false;
-  bool Preload = false;  // reads the clip when the component starts
+  bool Preload = false;                           // reads the clip when the component starts
   std::vector<std::shared_ptr<ParamRef>> Params;  // set on the instance at each play
   bool OverrideAttenuation = false;
   float OverrideMinDistance = -1;

@@ -45,8 +45,9 @@ void StudioListener::OnDisable() { SoundEvents::SetListenerPresent(ListenerNumbe
 
 // There are no rigid bodies to take a velocity from.
 void StudioListener::Place(const Transform& at) const {
-  SoundEvents::PlaceListener(ListenerNumber,
-                             {.position = at.Position(), .velocity = {}, .forward = at.Forward(), .up = at.Up()});
+  SoundEvents::PlaceListener(
+      ListenerNumber,
+      {.position = at.Position(), .velocity = {}, .forward = at.Forward(), .up = at.Up()});
 }
 
 }  // namespace kv

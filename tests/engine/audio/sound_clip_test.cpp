@@ -24,9 +24,8 @@ TEST(SoundClips, ACutFilePlaysWhatItHoldsAndDamageIsHeldInRange) {
 
 TEST(SoundClips, WhatCannotBePlayedNamesTheFile) {
   const std::string wav = sound::Wav({0, 0, 0});
-  for (const std::string& bytes :
-       {std::string("not a sound at all"), wav.substr(0, 30), wav.substr(0, 44),
-        sound::Wav({0, 0, 0}, 3)}) {
+  for (const std::string& bytes : {std::string("not a sound at all"), wav.substr(0, 30),
+                                   wav.substr(0, 44), sound::Wav({0, 0, 0}, 3)}) {
     try {
       DecodeSoundClip("resources/bad.wav", bytes);
       ADD_FAILURE() << "decoded " << bytes.size() << " bytes";

@@ -1,5 +1,5 @@
-#include "engine/assets/resources.h"
 #include "engine/audio/sound_events.h"
+#include "engine/assets/resources.h"
 #include "support/engine.h"
 #include "support/sound_files.h"
 
@@ -57,17 +57,19 @@ TEST_P(DamagedBanks, AreLoggedAndTheOtherBanksStillCount) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, DamagedBanks,
-    testing::Values(R"({"events": {"event:/A": {"clip": "b", "lop": true}}})",
-                    R"({"events": {"event:/A": {"clip": "b", "minDistance": 0}}})",
-                    R"({"events": {"event:/A": {"clip": "b", "parameters": {"P": {"min": 1, "max": 0}}}}})",
-                    R"({"events": {"event:/A": {}}})", "{"));
+    testing::Values(
+        R"({"events": {"event:/A": {"clip": "b", "lop": true}}})",
+        R"({"events": {"event:/A": {"clip": "b", "minDistance": 0}}})",
+        R"({"events": {"event:/A": {"clip": "b", "parameters": {"P": {"min": 1, "max": 0}}}}})",
+        R"({"events": {"event:/A": {}}})", "{"));
 
 TEST_F(SoundBanks, WithoutSettingsThereAreNoEventsAndOneWarning) {
   Mount("", "{}");
   EXPECT_FALSE(SoundEvents::FindEvent("event:/B"));
   EXPECT_FALSE(SoundEvents::FindVolumeGroup("vca:/Music"));
   int warnings = 0;
-  for (const std::string& line : log.Lines()) warnings += line.find("fmodstudiosettings") != line.npos;
+  for (const std::string& line : log.Lines())
+    warnings += line.find("fmodstudiosettings") != line.npos;
   EXPECT_EQ(warnings, 1);
 }
 

@@ -1,6 +1,6 @@
+#include "host/render/slider_sound_controller.h"
 #include "engine/device/input.h"
 #include "engine/scene/scene_object.h"
-#include "host/render/slider_sound_controller.h"
 #include "host/sound/sound_game.h"
 
 namespace kv {

@@ -1,7 +1,7 @@
+#include "host/render/twirl_module.h"
 #include "engine/base/error.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/scene_object.h"
-#include "host/render/twirl_module.h"
 #include "support/game.h"
 
 namespace kv {

@@ -1,9 +1,9 @@
+#include "host/sound/fmod_sound_module.h"
 #include "engine/audio/sound_events.h"
 #include "engine/base/error.h"
 #include "engine/physics/character_controller.h"
 #include "engine/scene/scene_object.h"
 #include "host/sound/fmod_sound_channel.h"
-#include "host/sound/fmod_sound_module.h"
 #include "host/sound/sound_game.h"
 
 namespace kv {
@@ -18,7 +18,8 @@ class SoundModules : public SoundGame {
 };
 
 TEST_F(SoundModules, ThePoolGrowsOnlyWhileEveryEmitterPlays) {
-  Run("first = module:Play('event:/Beep', false, false); second = module:Play('event:/Beep', false, false)");
+  Run("first = module:Play('event:/Beep', false, false); second = module:Play('event:/Beep', "
+      "false, false)");
   EXPECT_EQ(Eval<int>("Pool()"), 2);
   EXPECT_TRUE(Eval<bool>("first ~= second and first:IsPlaying() and second:IsPlaying()"));
   Advance(0.3s);
@@ -30,7 +31,8 @@ TEST_F(SoundModules, ThePoolGrowsOnlyWhileEveryEmitterPlays) {
   EXPECT_EQ(Eval<int>("Pool()"), 2);
   // An unknown path plays nothing, and the emitter is taken again next time.
   Advance(0.3s);
-  EXPECT_TRUE(Eval<bool>("module:Play('event:/Nowhere', false, false) == first and not first:IsPlaying()"));
+  EXPECT_TRUE(
+      Eval<bool>("module:Play('event:/Nowhere', false, false) == first and not first:IsPlaying()"));
   EXPECT_TRUE(Eval<bool>("module:Play('event:/Beep', false, false) == first"));
 }
 
@@ -42,13 +44,16 @@ TEST_F(SoundModules, StopsGoByExactPathOrReachEveryEmitter) {
   EXPECT_TRUE(Eval<bool>("not tone:IsPlaying() and beep:IsPlaying()"));
   Run("tone = module:Play('event:/Tone', false, false); module:StopByEvent('')");
   EXPECT_TRUE(Eval<bool>("not tone:IsPlaying() and not beep:IsPlaying()"));
-  Run("tone = module:Play('event:/Tone', false, false); beep = module:Play('event:/Beep', false, false); module:StopByEvent(nil)");
+  Run("tone = module:Play('event:/Tone', false, false); beep = module:Play('event:/Beep', false, "
+      "false); module:StopByEvent(nil)");
   EXPECT_TRUE(Eval<bool>("not tone:IsPlaying() and not beep:IsPlaying()"));
 
   Advance(0.6s);  // the tone's fade-out
-  Run("tone = module:Play('event:/Tone', false, false); module:StopByEventAndMode('event:/Tone', 1)");
+  Run("tone = module:Play('event:/Tone', false, false); module:StopByEventAndMode('event:/Tone', "
+      "1)");
   EXPECT_EQ(SettledRms(2), 0);
-  Run("tone = module:Play('event:/Tone', false, false); instance = tone.EventInstance; module:StopByInstance(instance)");
+  Run("tone = module:Play('event:/Tone', false, false); instance = tone.EventInstance; "
+      "module:StopByInstance(instance)");
   EXPECT_FALSE(Eval<bool>("tone:IsPlaying()"));
 }
 
@@ -56,7 +61,8 @@ TEST_F(SoundModules, ParametersReachEveryEmitterOrTheOwnerOfTheInstance) {
   Run("module:SetParameter('Velocity', 1, nil)");  // an empty pool
   Run(R"(a = module:Play('event:/Whoosh', false, false); b = module:Play('event:/Whoosh', false, false)
          module:SetParameter('Velocity', 0.5, nil))");
-  EXPECT_TRUE(Eval<bool>("a:GetParameter('Velocity') == 0.5 and b:GetParameter('Velocity') == 0.5"));
+  EXPECT_TRUE(
+      Eval<bool>("a:GetParameter('Velocity') == 0.5 and b:GetParameter('Velocity') == 0.5"));
   Run("module:SetParameter('Velocity', 1, b.EventInstance)");
   EXPECT_TRUE(Eval<bool>("a:GetParameter('Velocity') == 0.5 and b:GetParameter('Velocity') == 1"));
 }

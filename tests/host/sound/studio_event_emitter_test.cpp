@@ -1,12 +1,12 @@
 #include <algorithm>
 
 #include "engine/audio/sound_events.h"
-#include "host/sound/studio_event_emitter.h"
-#include "host/sound/studio_listener.h"
-#include "host/sound/studio_parameter_trigger.h"
 #include "engine/physics/primitive_colliders.h"
 #include "engine/scene/scene_object.h"
 #include "host/sound/sound_game.h"
+#include "host/sound/studio_event_emitter.h"
+#include "host/sound/studio_listener.h"
+#include "host/sound/studio_parameter_trigger.h"
 
 namespace kv {
 namespace {
@@ -22,8 +22,9 @@ class Emitters : public SoundGame {
     double hertz;
   };
   Heard Hear(std::string_view setUp) {
-    Run(std::string("emitter = Engine.SceneObject('speaker'):AddComponent(FMODStudio.StudioEventEmitter)\n"
-                    "emitter.Event = 'event:/Tone'\n") +
+    Run(std::string(
+            "emitter = Engine.SceneObject('speaker'):AddComponent(FMODStudio.StudioEventEmitter)\n"
+            "emitter.Event = 'event:/Tone'\n") +
         std::string(setUp) + "\nemitter:Play()");
     Step(2);
     const std::vector<float> mixed = Mix(30);
