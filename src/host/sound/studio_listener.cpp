@@ -23,7 +23,8 @@ void StudioListener::GetMainCamera() {
 
 void StudioListener::OnEnable() {
   if (!mainCamera) GetMainCamera();
-  transformPoint = &SceneObject::Create(std::string(kPointName));
+  // Made at the first enable, and kept for the later ones.
+  if (!transformPoint) transformPoint = &SceneObject::Create(std::string(kPointName));
   SoundEvents::SetListenerPresent(ListenerNumber, true);
   Place(GetTransform());
 }

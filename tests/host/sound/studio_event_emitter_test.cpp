@@ -248,6 +248,13 @@ TEST_F(Emitters, TheListeningPointFollowsTheCameraNamedMainCamera) {
   EXPECT_THAT(point->GetTransform().Position(), IsNear({1, 2, 3}));
   EXPECT_THAT(point->GetTransform().Forward(), IsNear(-kForward));
   EXPECT_EQ(Eval<int>("listener.ListenerNumber"), 0);
+
+  Run("listener.enabled = false; listener.enabled = true");
+  Step();
+  int points = 0;
+  for (SceneObject* object : SceneObject::FindAllWithTag("Untagged"))
+    points += object->Name() == StudioListener::kPointName;
+  EXPECT_EQ(points, 1);  // the listening point is made once
 }
 
 }  // namespace
