@@ -30,7 +30,7 @@ struct Runtime {
 void Step();
 
 Runtime& TheRuntime() {
-  static Runtime& runtime = [&]() -> Runtime& {
+  static Runtime& runtime = []() -> Runtime& {
     FrameLoop::At(Stage::Layout) += [] { Step(); };
     FrameLoop::At(Stage::Shutdown) += [] {
       for (const auto& weak : TheRuntime().instances) {

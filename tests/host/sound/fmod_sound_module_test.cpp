@@ -102,6 +102,19 @@ TEST_F(SoundModules, OneShotsPlayOnAtTheOriginAndGoWhenTheyEnd) {
   Run("KvFmod.PlayOneShot('event:/Nowhere')");  // a warning, no error
 }
 
+TEST_F(SoundModules, BeyondTheVoicesOfTheDeviceASoundIsNotHeardAndOneWarningSaysSo) {
+  Run("for i = 1, 300 do KvFmod.PlayOneShot('event:/Beep') end");
+  EXPECT_EQ(SoundEvents::Stats().voicesMade, 255);
+  int warnings = 0;
+  for (const std::string& line : log.Lines()) warnings += line.find("every voice") != line.npos;
+  EXPECT_EQ(warnings, 1);
+  Advance(0.3s);
+  EXPECT_EQ(SoundEvents::Stats().instances, 0);
+  EXPECT_EQ(SoundEvents::Stats().voicesInUse, 0);
+  Run("KvFmod.PlayOneShot('event:/Beep')");
+  EXPECT_GT(MixedRms(2), 0.1);
+}
+
 TEST_F(SoundModules, AModuleOnACharacterIsTaggedPlayer) {
   SceneObject& walker = SceneObject::Create("walker");
   walker.AddComponent<CharacterController>();
