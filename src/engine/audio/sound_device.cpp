@@ -56,6 +56,14 @@ bool HasSoundCard() {
          fs::exists(fs::path(runtime) / "pipewire-0", error);
 }
 
+// Where there is no card, the library need not look for one: its search starts the threads of a
+// sound server's client, even where no server runs. This runs before main, while no other thread
+// reads the environment, and gives way to a setting of the user's.
+[[maybe_unused]] const bool kOnlyMixer = [] {
+  if (!HasSoundCard()) setenv("ALSOFT_DRIVERS", "null", /*overwrite=*/0);
+  return true;
+}();
+
 ALCdevice* OpenCard() {
   if (!Window::IsOpen() || !HasSoundCard()) return nullptr;
   return alcOpenDevice(nullptr);

@@ -10,15 +10,6 @@
 
 namespace kv {
 
-const Type ParamRef::kType = Describe<ParamRef>("FMODStudio.ParamRef")
-                                 .Field<&ParamRef::Name>("Name")
-                                 .Field<&ParamRef::Value>("Value")
-                                 .Field<&ParamRef::OriginalValue>("OriginalValue");
-
-const Type EmitterRef::kType = Describe<EmitterRef>("FMODStudio.EmitterRef")
-                                   .Field<&EmitterRef::Target>("Target")
-                                   .Field<&EmitterRef::Params>("Params");
-
 const Type StudioEventEmitter::kType =
     Describe<StudioEventEmitter>("FMODStudio.StudioEventEmitter")
         .Field<&StudioEventEmitter::Event>("Event")
