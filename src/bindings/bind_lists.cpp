@@ -13,7 +13,9 @@
 #include "bindings/host/core.h"
 #include "bindings/host/net.h"
 #include "bindings/host/platform.h"
+#include "bindings/host/render.h"
 #include "bindings/host/resources.h"
+#include "bindings/host/sound.h"
 #include "bindings/host/ui.h"
 #include "bindings/host/world.h"
 
@@ -163,6 +165,17 @@ script::BindList BindDll::GetBindList() { return {}; }
 
 script::BindList BindCustom::GetBindList() {
   return {
+      // Sound, and the drag-to-rotate view that plays one.
+      Lua_FMODStudio_StudioEventEmitter::reg,
+      Lua_FMODStudio_StudioListener::reg,
+      Lua_UserFMOD_FMODParamList::reg,
+      Lua_FMODSound_FMODSoundChannel::reg,
+      Lua_FMODSound_FMODSoundModule::reg,
+      Lua_KvButtonAudio::reg,
+      Lua_KvFmod::reg,
+      Lua_SliderSoundController::reg,
+      Lua_TwirlModule::reg,
+
       Lua_CameraShaker::reg,
       Lua_KvCommonEvent::reg,
       Lua_KvUIButtonExtend::reg,

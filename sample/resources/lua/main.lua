@@ -1,11 +1,13 @@
 -- Meadow: a gatherer walks from flower to flower and picks them, while new ones grow. The
--- joystick takes the gatherer over, and a drag anywhere else turns the camera.
+-- joystick takes the gatherer over, a drag on the pinwheel turns it, and a drag anywhere else
+-- turns the camera.
 local Score = require "lua.score"
 local Hud = require "lua.ui.hud"
 local FollowCamera = require "lua.world.follow_camera"
 local Gatherer = require "lua.world.gatherer"
 local Landscape = require "lua.world.landscape"
 local Meadow = require "lua.world.meadow"
+local Pinwheel = require "lua.world.pinwheel"
 local Scenery = require "lua.world.scenery"
 
 -- The host calls this once, and from then on the functions in the table that it returns.
@@ -20,6 +22,7 @@ function main()
   Landscape.Build(loader:LoadAsset("templates/wall"))
   local scenery = Scenery.New()
   local meadow = Meadow.New(loader:LoadAsset("templates/flower"))
+  Pinwheel(loader:LoadAsset("templates/pinwheel"))
 
   local score, hud = Score.New(), nil
   local function onPicked(flower)

@@ -1,0 +1,11 @@
+// The binding classes of host/render.
+#pragma once
+
+#include "bindings/binding.h"
+
+namespace kv {
+
+KV_BINDING(Lua_SliderSoundController);
+KV_BINDING(Lua_TwirlModule);
+
+}  // namespace kv
