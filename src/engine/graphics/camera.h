@@ -15,7 +15,7 @@ namespace kv {
 
 class Renderer;
 
-// There is no sky to draw, so Skybox clears as SolidColor does.
+// Skybox draws the camera's sky (skybox.h) over a clear to the background colour.
 enum class ClearFlags { Skybox = 1, SolidColor, Depth, Nothing };
 
 // The enabled cameras draw each frame, by rising depth. One whose settings describe no volume, such
@@ -77,7 +77,7 @@ class Camera : public Behaviour {
   // The steps of Render, in camera_rendering.cpp.
   void Cull(const View& view);
   void ListDraws(const View& view);
-  void Draw();
+  void Draw(const View& view);
 
   ListPlace place_;
   bool rendering_ = false;

@@ -4,6 +4,7 @@
 #include "engine/graphics/frustum.h"
 #include "engine/graphics/lighting.h"
 #include "engine/graphics/renderer.h"
+#include "engine/graphics/skybox.h"
 #include "engine/scene/callback_nesting.h"
 #include "engine/scene/exclusive_scope.h"
 #include "engine/scene/scene_object.h"
@@ -37,7 +38,7 @@ void Camera::Render() {
   view = DrawableView();
   if (!view) return;
   ListDraws(*view);
-  Draw();
+  Draw(*view);
 
   onPostRender.Notify(*this);
 }
@@ -60,11 +61,14 @@ void Camera::ListDraws(const View& view) {
   }
 }
 
-void Camera::Draw() {
+void Camera::Draw(const View& view) {
   PublishLighting();
   if (!targetTexture) FrameDrawing::NoteScreenDrawn();
   Gpu::SetTarget(targetTexture.Get());
   Clear(clearFlags, backgroundColor);
+  if (const Material* sky = clearFlags == ClearFlags::Skybox ? SkyOf(*this) : nullptr) {
+    DrawSky(*sky, view);
+  }
   draws_.Submit();
   FrameDrawing::afterScene.Notify(*this);
 }
