@@ -5,11 +5,14 @@
 #include <string>
 #include <string_view>
 
+#include "engine/assets/texture.h"
 #include "engine/physics/physics.h"
+#include "engine/scene/behaviour.h"
 #include "engine/scene/scene_object.h"
 
 namespace kv {
 
+class CapsuleCollider;
 class RawImage;
 class Text;
 class UIImage;
@@ -109,6 +112,20 @@ class KvUtil : public PlainObject {
   static void SetUIRawImageColor(RawImage& image, float r, float g, float b, float a);
   static void GetUITextColor(Text& text, float& r, float& g, float& b, float& a);
   static void SetUITextColor(Text& text, float r, float g, float b, float a);
+
+  // Components and scene services (kv_util_components.cpp).
+  static void SetBehaviourEnabled(Behaviour& behaviour, bool flag);
+  // On the object and its active descendants. Throws for a name that names no type, and at the
+  // first component of it without an enabled switch, once those before it are switched.
+  static void SetComponentsEnabled(SceneObject& go, std::string_view typeStr, bool flag);
+  static void SetCapsuleColliderSize(CapsuleCollider& collider, float center, float height,
+                                     float radius);
+  // Of the first renderer on the object or its active descendants, whose material becomes its own
+  // copy; empty when there is none.
+  static std::string GetShaderName(SceneObject& go);
+  // The image in the file at the path, PNG or JPEG, at its own size; or else a blank texture of the
+  // size asked for.
+  static Handle<Texture2D> GetTextureFromPath(const std::string& path, int width, int height);
 
   // Camera and movement geometry (kv_util_geometry.cpp).
   static void GetTeleportPosition(float rotationY, float distance, float x, float y, float z,

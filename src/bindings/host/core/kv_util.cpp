@@ -1,6 +1,7 @@
 #include "host/core/kv_util.h"
 
 #include "bindings/host/core.h"
+#include "engine/physics/primitive_colliders.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "script/class.h"
@@ -101,6 +102,14 @@ void BindColours(script::Class<KvUtil>& type) {
       .Static<&KvUtil::SetUITextColor>("SetUITextColor");
 }
 
+void BindComponents(script::Class<KvUtil>& type) {
+  type.Static<&KvUtil::SetBehaviourEnabled>("SetBehaviourEnabled")
+      .Static<&KvUtil::SetComponentsEnabled>("SetComponentsEnabled")
+      .Static<&KvUtil::SetCapsuleColliderSize>("SetCapsuleColliderSize")
+      .Static<&KvUtil::GetShaderName>("GetShaderName")
+      .Static<&KvUtil::GetTextureFromPath>("GetTextureFromPath");
+}
+
 void BindGeometry(script::Class<KvUtil>& type) {
   type.Static<&KvUtil::GetTeleportPosition>("GetTeleportPosition")
       .Static<&KvUtil::SetCameraMountRotateRound, &RotateRoundInNumbers>(
@@ -118,6 +127,7 @@ void Lua_KvUtil::reg(lua_State* l) {
   BindHierarchy(type);
   BindRectangles(type);
   BindColours(type);
+  BindComponents(type);
   BindGeometry(type);
   type.Constructor<&script::New<KvUtil>>()
       .StaticProperty<&KvUtil::bProjectorShadowOptimized>("bProjectorShadowOptimized")
