@@ -1,18 +1,16 @@
-// How much the game may spend on its looks, as a level that components read to decide what to draw.
+// How much drawing the game may afford: a level that components read to leave out costly work.
 #pragma once
 
 namespace kv {
 
+// Levels count from 0, the cheapest. It outlasts scene loads.
 class QualitySettings {
  public:
-  static constexpr int kLevels = 6;  // 0, the least, to 5
+  static constexpr int kLevelCount = 6;
+  static constexpr int kDefaultLevel = 3;
 
-  static int GetQualityLevel() { return level; }
-  // Clamps the level into range.
-  static void SetQualityLevel(int level);
-
- private:
-  static inline int level = 3;
+  static int GetQualityLevel();
+  static void SetQualityLevel(int level);  // throws outside 0 to kLevelCount - 1
 };
 
 }  // namespace kv

@@ -13,14 +13,15 @@ TEST_F(LightingBindings, ScriptsSetTheFogTheSkyAndTheQuality) {
     S.fog, S.fogStartDistance, S.fogEndDistance = true, 5, 50
     S.skybox = Engine.Resources.Load('materials/Default-Skybox')
     S.defaultReflectionMode = Engine.DefaultReflectionMode.Custom
-    Engine.QualitySettings.SetQualityLevel(9))");
+    Engine.QualitySettings.SetQualityLevel(5))");
   EXPECT_TRUE(RenderSettings::fog);
   EXPECT_EQ(RenderSettings::fogEndDistance, 50);
   EXPECT_EQ(RenderSettings::skybox->Name(), "Default-Skybox");
   EXPECT_EQ(RenderSettings::defaultReflectionMode, DefaultReflectionMode::Custom);
-  EXPECT_EQ(Eval<int>("Engine.QualitySettings.GetQualityLevel()"), 5);  // the highest
-  Run("Engine.QualitySettings.SetQualityLevel(-1)");
-  EXPECT_EQ(QualitySettings::GetQualityLevel(), 0);
+  EXPECT_EQ(QualitySettings::GetQualityLevel(), 5);
+  EXPECT_THAT(ErrorOf("Engine.QualitySettings.SetQualityLevel(6)"),
+              HasSubstr("there is no quality level 6; they run from 0 to 5"));
+  EXPECT_EQ(Eval<int>("Engine.QualitySettings.GetQualityLevel()"), 5);
   RenderSettings::skybox = nullptr;
 }
 

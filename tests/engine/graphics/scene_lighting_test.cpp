@@ -54,6 +54,8 @@ class SceneLighting : public Engine {
     return sky;
   }
 
+  void Lightmapped(std::string_view shader);
+
   Camera& camera = SceneObject::Create("camera").AddComponent<Camera>();
 };
 
@@ -122,7 +124,15 @@ TEST_F(SceneLighting, FogTakesOverWithTheDistance) {
 }
 
 TEST_F(SceneLighting, ALightmappedRendererTakesItsLightmapByIndex) {
-  const auto lit = MaterialOf("KvGeneral/Standard Environment");
+  for (const char* shader : {"Engine/Lit", "KvGeneral/Standard Environment"}) {
+    SCOPED_TRACE(shader);
+    Lightmapped(shader);
+  }
+}
+
+void SceneLighting::Lightmapped(std::string_view shader) {
+  RenderSettings::ambientSkyColor = RenderSettings::ambientEquatorColor = kWhite;
+  const auto lit = MaterialOf(shader);
   lit->EnableKeyword("LIGHTMAP_ON");
   MeshRenderer& renderer = Quad(5, lit);
   Image baked = Image::Filled(2, 1, {0.25F, 0.5F, 0.125F, 1});
@@ -143,6 +153,7 @@ TEST_F(SceneLighting, ALightmappedRendererTakesItsLightmapByIndex) {
   lit->DisableKeyword("LIGHTMAP_ON");
   EXPECT_THAT(Middle(), IsColor(kRed));  // lit by the ambient light again
   LightmapSettings::lightmaps.clear();
+  renderer.GetSceneObject().DestroyImmediate();
 }
 
 class Particles : public SceneLighting {
