@@ -77,7 +77,7 @@ class Camera : public Behaviour {
   // The steps of Render, in camera_rendering.cpp.
   void Cull(const View& view);
   void ListDraws(const View& view);
-  void Draw(const View& view);
+  void Draw();
 
   ListPlace place_;
   bool rendering_ = false;

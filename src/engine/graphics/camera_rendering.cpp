@@ -38,7 +38,7 @@ void Camera::Render() {
   view = DrawableView();
   if (!view) return;
   ListDraws(*view);
-  Draw(*view);
+  Draw();
 
   onPostRender.Notify(*this);
 }
@@ -56,19 +56,17 @@ void Camera::Cull(const View& view) {
 
 void Camera::ListDraws(const View& view) {
   draws_.Begin(view, orthographic);
+  if (clearFlags == ClearFlags::Skybox) ListSky(*this, view, draws_);
   for (const Renderer* renderer : visible_) {
     if (renderer->IsActiveAndEnabled()) renderer->AddDraws(draws_);
   }
 }
 
-void Camera::Draw(const View& view) {
+void Camera::Draw() {
   PublishLighting();
   if (!targetTexture) FrameDrawing::NoteScreenDrawn();
   Gpu::SetTarget(targetTexture.Get());
   Clear(clearFlags, backgroundColor);
-  if (const Material* sky = clearFlags == ClearFlags::Skybox ? SkyOf(*this) : nullptr) {
-    DrawSky(*sky, view);
-  }
   draws_.Submit();
   FrameDrawing::afterScene.Notify(*this);
 }

@@ -5,7 +5,7 @@
 #include "engine/assets/resources.h"
 #include "engine/base/describe.h"
 #include "engine/graphics/camera.h"
-#include "engine/graphics/gpu.h"
+#include "engine/graphics/draw_list.h"
 #include "engine/graphics/lighting.h"
 #include "engine/scene/scene_object.h"
 
@@ -19,11 +19,13 @@ Material* SkyOf(const Camera& camera) {
   return RenderSettings::skybox.Get();
 }
 
-void DrawSky(const Material& sky, const View& view) {
-  // The shader takes the cube's corners as directions, so its size does not matter.
+// The shader takes the cube's corners as directions, so its size does not matter. The resources
+// keep the cube until the list is drawn.
+void ListSky(const Camera& camera, const View& view, DrawList& list) {
+  const Material* sky = SkyOf(camera);
+  if (!sky) return;
   const Handle<Mesh> cube = Resources::Load<Mesh>("meshes/cube");
-  Gpu::SetView(view);
-  Gpu::Draw({*cube, sky, glm::translate(Matrix4(), view.position)});
+  list.Add({*cube, *sky, glm::translate(Matrix4(), view.position)}, view.position);
 }
 
 }  // namespace kv

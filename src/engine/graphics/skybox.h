@@ -7,6 +7,7 @@
 namespace kv {
 
 class Camera;
+class DrawList;
 struct View;
 
 // On a camera, it gives that camera a sky of its own in place of RenderSettings::skybox.
@@ -20,8 +21,8 @@ class Skybox : public Behaviour {
 // The camera's own sky while its Skybox is enabled, else the scene's; null when neither is set.
 Material* SkyOf(const Camera& camera);
 
-// Draws the sky around the view's position, at the far end of the depth range, so that everything
-// drawn after it lies in front. It writes no depth.
-void DrawSky(const Material& sky, const View& view);
+// Lists the camera's sky, when it has one, around the view's position. Its shader's queue puts it
+// before the scene, and it lies at the far end of the depth range, writing no depth.
+void ListSky(const Camera& camera, const View& view, DrawList& list);
 
 }  // namespace kv

@@ -7,12 +7,12 @@
 
 #include "engine/assets/texture.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/primitive_colliders.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/scene_object.h"
 
 namespace kv {
 
-class CapsuleCollider;
 class RawImage;
 class Text;
 class UIImage;
@@ -113,6 +113,17 @@ class KvUtil : public PlainObject {
   static void GetUITextColor(Text& text, float& r, float& g, float& b, float& a);
   static void SetUITextColor(Text& text, float r, float g, float b, float a);
 
+  // Camera and movement geometry (kv_util_geometry.cpp).
+  static void GetTeleportPosition(float rotationY, float distance, float x, float y, float z,
+                                  float& posX, float& posY, float& posZ);
+  // Turns by deltaX about the up axis, then pitches by deltaY unless that passes the limits.
+  static void SetCameraMountRotateRound(SceneObject& mountObj, Vector3 target, float deltaX,
+                                        float deltaY);
+  // The yaw and the pitch that would turn the mount back to its original direction.
+  static Vector2 CalOffsetAngle(SceneObject& mountObj, Vector3 oriForward, Vector3 oriRight);
+  static bool JudgeSamePos3(Transform& t, float x, float y, float z);  // whatever the height
+  static bool JudgeSamePos4(Transform& t, float x, float y, float z);
+
   // Components and scene services (kv_util_components.cpp).
   static void SetBehaviourEnabled(Behaviour& behaviour, bool flag);
   // On the object and its active descendants. Throws for a name that names no type, and at the
@@ -126,17 +137,6 @@ class KvUtil : public PlainObject {
   // The image in the file at the path, PNG or JPEG, at its own size; or else a blank texture of the
   // size asked for.
   static Handle<Texture2D> GetTextureFromPath(const std::string& path, int width, int height);
-
-  // Camera and movement geometry (kv_util_geometry.cpp).
-  static void GetTeleportPosition(float rotationY, float distance, float x, float y, float z,
-                                  float& posX, float& posY, float& posZ);
-  // Turns by deltaX about the up axis, then pitches by deltaY unless that passes the limits.
-  static void SetCameraMountRotateRound(SceneObject& mountObj, Vector3 target, float deltaX,
-                                        float deltaY);
-  // The yaw and the pitch that would turn the mount back to its original direction.
-  static Vector2 CalOffsetAngle(SceneObject& mountObj, Vector3 oriForward, Vector3 oriRight);
-  static bool JudgeSamePos3(Transform& t, float x, float y, float z);  // whatever the height
-  static bool JudgeSamePos4(Transform& t, float x, float y, float z);
 
  private:
   static void Split(Vector2 v, float& x, float& y);

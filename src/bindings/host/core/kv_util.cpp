@@ -1,7 +1,6 @@
 #include "host/core/kv_util.h"
 
 #include "bindings/host/core.h"
-#include "engine/physics/primitive_colliders.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "script/class.h"
@@ -21,6 +20,14 @@ void RotateRoundInNumbers(SceneObject& mountObj, float x, float y, float z, floa
 Vector2 OffsetAngleInNumbers(SceneObject& mountObj, float forwardX, float forwardY, float forwardZ,
                              float rightX, float rightY, float rightZ) {
   return KvUtil::CalOffsetAngle(mountObj, {forwardX, forwardY, forwardZ}, {rightX, rightY, rightZ});
+}
+
+void BindComponents(script::Class<KvUtil>& type) {
+  type.Static<&KvUtil::SetBehaviourEnabled>("SetBehaviourEnabled")
+      .Static<&KvUtil::SetComponentsEnabled>("SetComponentsEnabled")
+      .Static<&KvUtil::SetCapsuleColliderSize>("SetCapsuleColliderSize")
+      .Static<&KvUtil::GetShaderName>("GetShaderName")
+      .Static<&KvUtil::GetTextureFromPath>("GetTextureFromPath");
 }
 
 void BindPoses(script::Class<KvUtil>& type) {
@@ -102,14 +109,6 @@ void BindColours(script::Class<KvUtil>& type) {
       .Static<&KvUtil::SetUITextColor>("SetUITextColor");
 }
 
-void BindComponents(script::Class<KvUtil>& type) {
-  type.Static<&KvUtil::SetBehaviourEnabled>("SetBehaviourEnabled")
-      .Static<&KvUtil::SetComponentsEnabled>("SetComponentsEnabled")
-      .Static<&KvUtil::SetCapsuleColliderSize>("SetCapsuleColliderSize")
-      .Static<&KvUtil::GetShaderName>("GetShaderName")
-      .Static<&KvUtil::GetTextureFromPath>("GetTextureFromPath");
-}
-
 void BindGeometry(script::Class<KvUtil>& type) {
   type.Static<&KvUtil::GetTeleportPosition>("GetTeleportPosition")
       .Static<&KvUtil::SetCameraMountRotateRound, &RotateRoundInNumbers>(
@@ -123,11 +122,11 @@ void BindGeometry(script::Class<KvUtil>& type) {
 
 void Lua_KvUtil::reg(lua_State* l) {
   script::Class<KvUtil> type(l, "KvUtil");
+  BindComponents(type);
   BindPoses(type);
   BindHierarchy(type);
   BindRectangles(type);
   BindColours(type);
-  BindComponents(type);
   BindGeometry(type);
   type.Constructor<&script::New<KvUtil>>()
       .StaticProperty<&KvUtil::bProjectorShadowOptimized>("bProjectorShadowOptimized")
