@@ -125,6 +125,10 @@ script::BindList BindEngine::GetBindList() {
       Lua_Engine_MeshRenderer::reg,
       Lua_Engine_Light::reg,
       Lua_Engine_RenderSettings::reg,
+      Lua_Engine_DefaultReflectionMode::reg,
+      Lua_Engine_Skybox::reg,
+      Lua_Engine_QualitySettings::reg,
+      Lua_Engine_ParticleSystem::reg,
 
       Lua_Engine_Collider::reg,
       Lua_Engine_BoxCollider::reg,
@@ -184,6 +188,7 @@ script::BindList BindCustom::GetBindList() {
       Lua_TextExtend::reg,
       Lua_CallLuaFunc::reg,
       Lua_CaptureCamera::reg,
+      Lua_SetFlowTexMaterial::reg,
       Lua_OutLog::reg,
       Lua_LuaScript::reg,
       Lua_KvAssetBundleLoader::reg,

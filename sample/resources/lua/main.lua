@@ -3,6 +3,7 @@
 -- turns the camera.
 local Score = require "lua.score"
 local Hud = require "lua.ui.hud"
+local Dusk = require "lua.world.dusk"
 local FollowCamera = require "lua.world.follow_camera"
 local Gatherer = require "lua.world.gatherer"
 local Landscape = require "lua.world.landscape"
@@ -20,6 +21,7 @@ function main()
   loader:Init()
 
   Landscape.Build(loader:LoadAsset("templates/wall"))
+  local lighting = Dusk.Build(loader:LoadAsset("templates/lighting"), loader:LoadAsset("materials/sky"))
   local scenery = Scenery.New()
   local meadow = Meadow.New(loader:LoadAsset("templates/flower"))
   Pinwheel(loader:LoadAsset("templates/pinwheel"))
@@ -31,6 +33,7 @@ function main()
   end
   local gatherer = Gatherer.New(loader:LoadAsset("templates/gatherer"), meadow, onPicked)
   FollowCamera.Follow(gatherer.object)
+  Dusk.Follow(lighting, gatherer.object)
   hud = Hud.New(gatherer.object, function() meadow:SowAround(gatherer.transform.position) end)
 
   return {

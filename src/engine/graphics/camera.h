@@ -15,7 +15,7 @@ namespace kv {
 
 class Renderer;
 
-// There is no sky to draw, so Skybox clears as SolidColor does.
+// Skybox draws the camera's sky (skybox.h) over a clear to the background colour.
 enum class ClearFlags { Skybox = 1, SolidColor, Depth, Nothing };
 
 // The enabled cameras draw each frame, by rising depth. One whose settings describe no volume, such

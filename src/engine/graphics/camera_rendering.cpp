@@ -4,6 +4,7 @@
 #include "engine/graphics/frustum.h"
 #include "engine/graphics/lighting.h"
 #include "engine/graphics/renderer.h"
+#include "engine/graphics/skybox.h"
 #include "engine/scene/callback_nesting.h"
 #include "engine/scene/exclusive_scope.h"
 #include "engine/scene/scene_object.h"
@@ -55,6 +56,7 @@ void Camera::Cull(const View& view) {
 
 void Camera::ListDraws(const View& view) {
   draws_.Begin(view, orthographic);
+  if (clearFlags == ClearFlags::Skybox) ListSky(*this, view, draws_);
   for (const Renderer* renderer : visible_) {
     if (renderer->IsActiveAndEnabled()) renderer->AddDraws(draws_);
   }

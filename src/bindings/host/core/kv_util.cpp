@@ -22,6 +22,14 @@ Vector2 OffsetAngleInNumbers(SceneObject& mountObj, float forwardX, float forwar
   return KvUtil::CalOffsetAngle(mountObj, {forwardX, forwardY, forwardZ}, {rightX, rightY, rightZ});
 }
 
+void BindComponents(script::Class<KvUtil>& type) {
+  type.Static<&KvUtil::SetBehaviourEnabled>("SetBehaviourEnabled")
+      .Static<&KvUtil::SetComponentsEnabled>("SetComponentsEnabled")
+      .Static<&KvUtil::SetCapsuleColliderSize>("SetCapsuleColliderSize")
+      .Static<&KvUtil::GetShaderName>("GetShaderName")
+      .Static<&KvUtil::GetTextureFromPath>("GetTextureFromPath");
+}
+
 void BindPoses(script::Class<KvUtil>& type) {
   type.Static<kFromNumbers(&KvUtil::SetPosition), kFromObject(&KvUtil::SetPosition)>("SetPosition")
       .Static<&KvUtil::SetPositionT>("SetPositionT")
@@ -114,6 +122,7 @@ void BindGeometry(script::Class<KvUtil>& type) {
 
 void Lua_KvUtil::reg(lua_State* l) {
   script::Class<KvUtil> type(l, "KvUtil");
+  BindComponents(type);
   BindPoses(type);
   BindHierarchy(type);
   BindRectangles(type);
