@@ -12,6 +12,7 @@
 #include "bindings/host/adapters.h"
 #include "bindings/host/core.h"
 #include "bindings/host/net.h"
+#include "bindings/host/render.h"
 #include "bindings/host/resources.h"
 #include "bindings/host/ui.h"
 #include "bindings/host/world.h"
@@ -165,6 +166,7 @@ script::BindList BindCustom::GetBindList() {
       Lua_KvCommonEvent::reg,
       Lua_KvUIButtonExtend::reg,
       Lua_KvUIEvent::reg,
+      Lua_Kz_ScreenGrabForUI::reg,
       Lua_CallLuaFunc::reg,
       Lua_CaptureCamera::reg,
       Lua_OutLog::reg,
