@@ -169,6 +169,7 @@ script::BindList BindCustom::GetBindList() {
       Lua_Kz_ScreenGrabForUI::reg,
       Lua_CallLuaFunc::reg,
       Lua_CaptureCamera::reg,
+      Lua_CaptureTool::reg,
       Lua_OutLog::reg,
       Lua_LuaScript::reg,
       Lua_KvAssetBundleLoader::reg,
