@@ -2,10 +2,12 @@
 -- joystick takes the gatherer over, and a drag anywhere else turns the camera.
 local Score = require "lua.score"
 local Hud = require "lua.ui.hud"
+local Photo = require "lua.ui.photo"
 local FollowCamera = require "lua.world.follow_camera"
 local Gatherer = require "lua.world.gatherer"
 local Landscape = require "lua.world.landscape"
 local Meadow = require "lua.world.meadow"
+local Pond = require "lua.world.pond"
 local Scenery = require "lua.world.scenery"
 
 -- The host calls this once, and from then on the functions in the table that it returns.
@@ -18,6 +20,7 @@ function main()
   loader:Init()
 
   Landscape.Build(loader:LoadAsset("templates/wall"))
+  Pond.Build(loader:LoadAsset("templates/pond"))
   local scenery = Scenery.New()
   local meadow = Meadow.New(loader:LoadAsset("templates/flower"))
 
@@ -27,8 +30,10 @@ function main()
     hud:ShowScore(score.count)
   end
   local gatherer = Gatherer.New(loader:LoadAsset("templates/gatherer"), meadow, onPicked)
+  Pond.Mirror(gatherer.object)
   FollowCamera.Follow(gatherer.object)
   hud = Hud.New(gatherer.object, function() meadow:SowAround(gatherer.transform.position) end)
+  Photo.New()
 
   return {
     Update = function()
