@@ -139,7 +139,7 @@ void KzReflection::OnDisable() {
 void KzReflection::OnDestroy() { Camera::onPreCull -= preCull_; }
 
 void KzReflection::initCullingGroup() {
-  cullingGroup = CullingSphere{GetTransform().Position(), kCullingRadius};
+  cullingGroup = CullingSphere{Camera::Main(), GetTransform().Position(), kCullingRadius};
 }
 
 bool KzReflection::CheckShader() {
@@ -166,8 +166,6 @@ void KzReflection::Clear() {
   mTex = nullptr;
 }
 
-// The culling group's camera is the main camera as it was at enable, as its sphere is where the
-// object was then.
 bool KzReflection::MayRender() const {
   if (!IsEnabled() || !reflectionTarget || !mRen || !mRen->IsEnabled() || !mRen->IsVisible()) {
     return false;
@@ -175,9 +173,9 @@ bool KzReflection::MayRender() const {
   if (QualitySettings::GetQualityLevel() < kLeastQualityLevel || reflectionTextureSize() <= 0) {
     return false;
   }
-  const Camera* main = Camera::Main();
-  if (!cullingGroup || !main) return false;
-  const Frustum frustum(main->ProjectionMatrix() * main->WorldToCameraMatrix());
+  const Camera* target = cullingGroup ? cullingGroup->targetCamera.Get() : nullptr;
+  if (!target) return false;
+  const Frustum frustum(target->ProjectionMatrix() * target->WorldToCameraMatrix());
   return frustum.Intersects({cullingGroup->center, Vector3(cullingGroup->radius)});
 }
 

@@ -49,7 +49,9 @@ class KzReflection : public Behaviour {
   float posYOffset = 0;
 
  private:
+  // Seen or not by the main camera of the time when it was made.
   struct CullingSphere {
+    Handle<Camera> targetCamera;
     Vector3 center;
     float radius;
   };
@@ -74,7 +76,7 @@ class KzReflection : public Behaviour {
   Handle<Renderer> mRen;
   static inline bool mIsRendering = false;  // while any reflection renders
   std::shared_ptr<CommandBuffer> commandBuffer;
-  std::optional<CullingSphere> cullingGroup;  // seen by the main camera, from where it was enabled
+  std::optional<CullingSphere> cullingGroup;  // where the object was at enable
   Callback<void(Camera&)> preCull_;
 };
 

@@ -217,6 +217,17 @@ TEST_F(Reflection, NothingIsReflectedBelowQualityLevelTwoOrWhileTheFloorIsOutOfS
   floor.GetSceneObject().GetComponent<Renderer>()->SetEnabled(false);
   Step();
   EXPECT_EQ(Mirror(floor), nullptr);
+  floor.GetSceneObject().GetComponent<Renderer>()->SetEnabled(true);
+
+  // The culling sphere, 90 across, stays where the floor was enabled.
+  floor.GetTransform().SetPosition({200, 0, 0});
+  camera.GetTransform().SetPosition({200, 3, -6});
+  Step(2);
+  EXPECT_EQ(Mirror(floor), nullptr);
+  floor.SetEnabled(false);
+  floor.SetEnabled(true);
+  Step(2);
+  EXPECT_NE(Mirror(floor), nullptr);
 }
 
 TEST_F(Reflection, ItTurnsItselfOffWithoutTheShaderOrTheTarget) {
