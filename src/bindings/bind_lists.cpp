@@ -123,7 +123,6 @@ script::BindList BindEngine::GetBindList() {
       Lua_Engine_MeshRenderer::reg,
       Lua_Engine_Light::reg,
       Lua_Engine_RenderSettings::reg,
-      Lua_Engine_QualitySettings::reg,
 
       Lua_Engine_Collider::reg,
       Lua_Engine_BoxCollider::reg,

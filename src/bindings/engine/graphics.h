@@ -13,6 +13,5 @@ KV_BINDING(Lua_Engine_MeshFilter);
 KV_BINDING(Lua_Engine_MeshRenderer);
 KV_BINDING(Lua_Engine_Light);
 KV_BINDING(Lua_Engine_RenderSettings);
-KV_BINDING(Lua_Engine_QualitySettings);
 
 }  // namespace kv

@@ -1,6 +1,5 @@
 #include "engine/assets/resources.h"
 #include "engine/graphics/gpu.h"
-#include "engine/graphics/quality_settings.h"
 #include "support/game.h"
 #include "support/pixels.h"
 
@@ -39,14 +38,6 @@ TEST_F(Game, ScriptsSetShaderGlobalsAndReadPixelsBack) {
   EXPECT_THAT(ErrorOf("Engine.RenderTexture(100000, 1, 0)"), HasSubstr("cannot be 100000x1"));
   EXPECT_THAT(ErrorOf("Engine.Object.DestroyImmediate(target); copy:ReadPixels(target)"),
               HasSubstr("destroyed"));
-}
-
-TEST_F(Game, ScriptsChooseAQualityLevelWithinTheSix) {
-  EXPECT_EQ(Eval<int>("Engine.QualitySettings.GetQualityLevel()"), 3);
-  Run("Engine.QualitySettings.SetQualityLevel(0)");
-  EXPECT_EQ(QualitySettings::GetQualityLevel(), 0);
-  EXPECT_THAT(ErrorOf("Engine.QualitySettings.SetQualityLevel(6)"), HasSubstr("0 to 5"));
-  EXPECT_EQ(QualitySettings::GetQualityLevel(), 0);
 }
 
 }  // namespace
