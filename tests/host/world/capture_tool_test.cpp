@@ -219,6 +219,11 @@ TEST_F(Capturing, NamesAndSizesThatMakeNoFileAreRefused) {
               HasSubstr("8x-1"));
   EXPECT_THAT(ErrorOf("CaptureCamera.Capture(nil, 'a.jpg', 90, 0, 4, done, 0, 0, 8, 8)"),
               HasSubstr("no pixels"));
+  EXPECT_TRUE(Eval<bool>("CaptureTool.Instance == tool"));
+  EXPECT_THAT(
+      ErrorOf("tool:StartCapture(nil, Engine.Texture2D(8, 8), Engine.Rect(0, 0, 8, 8), 0.5, "
+              "64, '../a.jpg', 90, done)"),
+      HasSubstr("persistent data folder"));
   Run("tool.sceneObject:SetActive(false); Engine.Object.Destroy(tool)");
   Step();
   EXPECT_THAT(ErrorOf("CaptureCamera.Capture(nil, 'a.jpg', 90, 0.5, 64, done, 0, 0, 8, 8)"),
@@ -239,7 +244,9 @@ TEST_F(Capturing, AFileThatCannotBeWrittenOrAnAreaOffTheScreenEndsTheRunWithoutA
 
 TEST_F(Capturing, TheCacheAnswersFromTheFilesAlone) {
   Run(R"(
-    CaptureCamera.Capture(nil, 'shot.jpg', 90, 0.5, 64, done, 0, 0, 64, 48)
+    local image, area = Engine.Texture2D(64, 48), Engine.Rect(0, 0, 64, 48)
+    tool.UseGPUScaleTexture = true
+    tool:StartCapture(nil, image, area, 0.5, 64, 'shot.jpg', 90, done)
     heard = ''
     function ok(image) heard = heard .. 'ok' .. image.width .. 'x' .. image.height .. ' ' end
     function failed(...) heard = heard .. 'failed' .. select('#', ...) .. ' ' end)");
