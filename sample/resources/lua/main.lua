@@ -4,11 +4,13 @@
 local Score = require "lua.score"
 local Hud = require "lua.ui.hud"
 local Dusk = require "lua.world.dusk"
+local Photo = require "lua.ui.photo"
 local FollowCamera = require "lua.world.follow_camera"
 local Gatherer = require "lua.world.gatherer"
 local Landscape = require "lua.world.landscape"
 local Meadow = require "lua.world.meadow"
 local Pinwheel = require "lua.world.pinwheel"
+local Pond = require "lua.world.pond"
 local Scenery = require "lua.world.scenery"
 
 -- The host calls this once, and from then on the functions in the table that it returns.
@@ -22,6 +24,7 @@ function main()
 
   Landscape.Build(loader:LoadAsset("templates/wall"))
   local lighting = Dusk.Build(loader:LoadAsset("templates/lighting"), loader:LoadAsset("materials/sky"))
+  Pond.Build(loader:LoadAsset("templates/pond"))
   local scenery = Scenery.New()
   local meadow = Meadow.New(loader:LoadAsset("templates/flower"))
   Pinwheel(loader:LoadAsset("templates/pinwheel"))
@@ -32,9 +35,11 @@ function main()
     hud:ShowScore(score.count)
   end
   local gatherer = Gatherer.New(loader:LoadAsset("templates/gatherer"), meadow, onPicked)
+  Pond.Mirror(gatherer.object)
   FollowCamera.Follow(gatherer.object)
   Dusk.Follow(lighting, gatherer.object)
   hud = Hud.New(gatherer.object, function() meadow:SowAround(gatherer.transform.position) end)
+  Photo.New()
 
   return {
     Update = function()

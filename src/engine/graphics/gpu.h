@@ -49,6 +49,12 @@ class Gpu {
   // A mirroring matrix keeps its triangles' fronts. A material whose shader is missing or does not
   // compile draws magenta.
   static void Draw(const DrawCall& call);
+  // Swaps which faces are culled, for a view that mirrors the world. It lasts until set back.
+  static void SetInvertCulling(bool invert);
+  static bool InvertCulling();
+  // Covers the whole destination with the source, scaled and filtered by the source's filter mode,
+  // and leaves the destination as the target. A null destination is the screen.
+  static void Blit(const Texture& source, const RenderTexture* destination);
 
   // Of the part of the target that lies within the area; of all of it when that is left out.
   static Image ReadPixels(const RenderTexture* target, std::optional<Rect> area = {});

@@ -32,6 +32,7 @@ struct Target {
 Target currentTarget;
 ShaderProperties engineValues;  // the uniforms of shaders/prelude.glsl
 std::uint64_t drawCount = 0;
+bool invertCulling = false;
 
 int ToPixel(float coordinate) {
   constexpr float kFarOutside = 1 << 20;
@@ -113,12 +114,15 @@ void Gpu::Draw(const DrawCall& call) {
 
   BindTarget(*surface);
   GlState::Apply(program->File().state);
-  GlState::SetFrontsClockwise(!mirrors);
+  GlState::SetFrontsClockwise(mirrors == invertCulling);
   // Asked again, since a listener to the log may have changed the mesh meanwhile.
   if (!HasTriangles(call)) return;
   MeshBuffers::Bind(call.mesh).Draw(call.submesh);
   ++drawCount;
 }
+
+void Gpu::SetInvertCulling(bool invert) { invertCulling = invert; }
+bool Gpu::InvertCulling() { return invertCulling; }
 
 Image Gpu::ReadPixels(const RenderTexture* target, std::optional<Rect> area) {
   if (!GlState::Ready()) {
