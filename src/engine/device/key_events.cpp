@@ -103,6 +103,13 @@ void HandleKey(const SDL_KeyboardEvent& key) {
   Event::Queue(event);
 }
 
+// The keys that an input method takes are not told, so a key of no code and no character tells the
+// focused control that the composition has changed.
+void HandleComposition(std::u16string composition) {
+  TextInput::QueueComposition(std::move(composition));
+  Event::QueueKey(KeyCode::None, typing.modifiers);
+}
+
 void HandleText(const char* text) {
   if (std::exchange(typing.shortcut, false)) return;
   for (const char16_t unit : ToUtf16(text)) Event::QueueKey(KeyCode::None, typing.modifiers, unit);
@@ -115,10 +122,10 @@ void HandleKeyEvent(const SDL_Event& event) {
     case SDL_KEYDOWN:
     case SDL_KEYUP: return HandleKey(event.key);
     case SDL_TEXTINPUT: return HandleText(event.text.text);
-    case SDL_TEXTEDITING: return TextInput::QueueComposition(ToUtf16(event.edit.text));
+    case SDL_TEXTEDITING: return HandleComposition(ToUtf16(event.edit.text));
     case SDL_TEXTEDITING_EXT: {
       const std::unique_ptr<char, decltype(&SDL_free)> text(event.editExt.text, SDL_free);
-      return TextInput::QueueComposition(ToUtf16(text ? text.get() : ""));
+      return HandleComposition(ToUtf16(text ? text.get() : ""));
     }
   }
 }

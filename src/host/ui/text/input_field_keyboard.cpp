@@ -63,8 +63,10 @@ void InputFieldExtend::ActivateInputFieldInternal() {
 }
 
 // Without a label, or on a control that cannot be used, the focus ends and nothing else happens.
+// A composition that was on show goes with the focus, since it never entered the text.
 void InputFieldExtend::DeactivateInputField() {
   if (!m_AllowInput) return;
+  const bool wasComposing = !CompositionText().empty();
   m_HasDoneFocusTransition = false;
   m_AllowInput = false;
   if (m_Placeholder) m_Placeholder->SetEnabled(m_Text.empty());
@@ -83,6 +85,7 @@ void InputFieldExtend::DeactivateInputField() {
     if (!self) return;
     SetCompositionMode(CurrentInputModule(), ImeCompositionMode::Auto);
   }
+  if (wasComposing) UpdateLabel();
   MarkGeometryAsDirty();
 }
 

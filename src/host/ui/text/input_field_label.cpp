@@ -73,7 +73,9 @@ void InputFieldExtend::UpdateLabel() {
     m_DrawStart = 0;
     m_DrawEnd = static_cast<int>(m_Text.size());
   }
-  if (!empty) {
+  if (empty) {
+    m_DrawStart = m_DrawEnd = 0;
+  } else {
     TextGenerationSettings settings = m_TextComponent->GetGenerationSettings(
         m_TextComponent->GetRectTransform().GetRect().Size());
     settings.verticalOverflow = VerticalWrapMode::Overflow;  // lines out of sight scroll in

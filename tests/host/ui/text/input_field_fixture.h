@@ -4,8 +4,10 @@
 #include <string>
 #include <string_view>
 
+#include "engine/device/input.h"
 #include "engine/device/input_event.h"
 #include "engine/device/screen.h"
+#include "engine/device/text_input.h"
 #include "host/ui/text/input_field_extend.h"
 #include "support/game.h"
 
@@ -75,10 +77,26 @@ class InputFields : public Game {
     for (const char16_t c : text) Event::QueueKey(KeyCode::None, EventModifiers::None, c);
     Step();
   }
+  // What an input method composes; the window tells of it with a key of no code and no character.
+  static void Compose(std::u16string text) {
+    TextInput::QueueComposition(std::move(text));
+    Event::QueueKey(KeyCode::None);
+    Step();
+  }
   static void Press(KeyCode key, EventModifiers modifiers = EventModifiers::None,
                     char16_t character = 0) {
     Event::QueueKey(key, modifiers, character);
     Step();
+  }
+
+  // The mouse's button, or a finger, in screen pixels from the lower left corner.
+  static void Finger(TouchPhase phase, Vector2 position) {
+    Input::QueueTouch(0, phase, position);
+    Step();
+  }
+  static void Tap(Vector2 position) {
+    Finger(TouchPhase::Began, position);
+    Finger(TouchPhase::Ended, position);
   }
 
   // The events since the last call, with spaces between them.
