@@ -72,9 +72,11 @@ void InputFieldExtend::RebuildFromKeyboardText(const std::u16string& val) {
       c = ValidateWith(m_Text, Length(m_Text), c);
       if (!self) return;
     }
+    // The text so far ends the edit, and the label shows it rather than what was typed before.
     if (c == u'\n' && m_LineType == LineType::MultiLineSubmit) {
       if (m_Keyboard) m_Keyboard->SetText(m_Text);
       Deselect();
+      if (self) UpdateLabel();
       return;
     }
     if (c != 0) m_Text += c;

@@ -109,6 +109,9 @@ class InputFieldExtend : public Selectable, public CanvasElement {
   void SetOnEndEdit(const std::shared_ptr<SubmitEvent>& value);
   const std::shared_ptr<OnChangeEvent>& GetOnValueChanged() const { return m_OnValueChanged; }
   void SetOnValueChanged(const std::shared_ptr<OnChangeEvent>& value);
+  // onValueChange, a second name for the same event.
+  const std::shared_ptr<OnChangeEvent>& GetOnValueChange() const { return m_OnValueChanged; }
+  void SetOnValueChange(const std::shared_ptr<OnChangeEvent>& value) { SetOnValueChanged(value); }
   const OnValidateInput& GetOnValidateInput() const { return m_OnValidateInput; }
   void SetOnValidateInput(const OnValidateInput& value);
   bool GetReadOnly() const { return m_ReadOnly; }

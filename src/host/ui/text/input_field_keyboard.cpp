@@ -1,6 +1,7 @@
 // How an input field gains and loses the focus, and how it is typed into: with keys, editing
 // commands and an input method on a desktop, and through the on-screen keyboard on a phone.
 #include <memory>
+#include <string>
 
 #include "engine/base/platform.h"
 #include "engine/base/unicode.h"
@@ -143,8 +144,9 @@ void InputFieldExtend::SyncOnScreenKeyboard() {
     if (canceled) m_WasCanceled = true;
     return Deselect();
   }
-  if (m_Keyboard->Text() != m_Text) {
-    RebuildFromKeyboardText(m_Keyboard->Text());
+  // A copy, since the rebuild writes the keyboard's text, and a validator may close the keyboard.
+  if (const std::u16string typed = m_Keyboard->Text(); typed != m_Text) {
+    RebuildFromKeyboardText(typed);
     if (!self || !isFocused() || !m_Keyboard) return;
   }
   if (m_Keyboard->IsDone()) {

@@ -1,61 +1,13 @@
 // The field on a phone, whose on-screen keyboard the test plays.
 #include <fmt/core.h>
 
-#include <memory>
-#include <vector>
-
 #include "engine/base/platform.h"
 #include "engine/device/input.h"
-#include "engine/device/on_screen_keyboard.h"
 #include "input_field_fixture.h"
+#include "played_keyboard.h"
 
 namespace kv {
 namespace {
-
-// What the user does to a keyboard shows in its members.
-class PlayedKeyboard : public OnScreenKeyboard {
- public:
-  explicit PlayedKeyboard(Request request)
-      : request(std::move(request)), text(this->request.text) {}
-
-  bool IsActive() const override { return active; }
-  void SetActive(bool value) override { active = value; }
-  const std::u16string& Text() const override { return text; }
-  void SetText(std::u16string value) override { text = std::move(value); }
-  bool IsDone() const override { return done; }
-  bool WasCanceled() const override { return canceled; }
-
-  const Request request;
-  std::u16string text;
-  bool active = true;
-  bool done = false;
-  bool canceled = false;
-};
-
-class PlayedKeyboards : public OnScreenKeyboard::Service {
- public:
-  std::shared_ptr<OnScreenKeyboard> Open(const OnScreenKeyboard::Request& request) override {
-    if (refuses) return nullptr;
-    opened.push_back(std::make_shared<PlayedKeyboard>(request));
-    return opened.back();
-  }
-
-  std::vector<std::shared_ptr<PlayedKeyboard>> opened;
-  bool refuses = false;
-};
-
-class PhoneFields : public InputFields {
- protected:
-  void SetUp() override {
-    Platform::Pretend(RuntimePlatform::Android);
-    OnScreenKeyboard::Install(keyboards);
-    InputFields::SetUp();
-  }
-
-  PlayedKeyboard& Keyboard() { return *keyboards->opened.back(); }
-
-  const std::shared_ptr<PlayedKeyboards> keyboards = std::make_shared<PlayedKeyboards>();
-};
 
 TEST_F(PhoneFields, FocusOpensAKeyboardForTheKindOfTextWithTheCaretAtTheEnd) {
   struct Kind {
@@ -133,10 +85,14 @@ TEST_F(PhoneFields, TheKeyboardEndsTheEditWhenItIsDoneOrCancelled) {
 TEST_F(PhoneFields, ALineFeedEndsAnEditThatSubmitsOnIt) {
   Run("field.lineType = 1");
   Focus();
+  Keyboard().text = u"abx";
+  Step();
+  Heard();
   Keyboard().text = u"ab\ncd";
   Step();
   EXPECT_EQ(Heard(), "ended:ab");
   EXPECT_EQ(Keyboard().text, u"ab");
+  EXPECT_EQ(Shown(), "ab");
   EXPECT_FALSE(Eval<bool>("field.isFocused"));
 }
 

@@ -5,18 +5,21 @@
 
 #include "engine/device/text_input.h"
 #include "input_field_fixture.h"
+#include "played_keyboard.h"
 
 namespace kv {
 namespace {
 
 using enum KeyCode;
 
-class RandomRun : public InputFields {
+// On a desktop, or on a phone with its keyboard.
+template <class Fields>
+class Random : public Fields {
  protected:
   void SetUp() override {
-    InputFields::SetUp();
+    Fields::SetUp();
     // Scripts that cut a long text short, and end the edit at an at sign.
-    Run(R"(other, otherLabel = Field{name='other', position=V2(0, -70), size=V2(160, 70),
+    this->Run(R"(other, otherLabel = Field{name='other', position=V2(0, -70), size=V2(160, 70),
                                      lineType=2}
            other.onValueChanged:AddListener(function(text)
              if #text > 60 then other.text = text:sub(1, 20) end
@@ -44,7 +47,7 @@ class RandomRun : public InputFields {
 
   void TypeSomething() {
     for (const char16_t c : AnyText(5)) Event::QueueKey(None, EventModifiers::None, c);
-    Step();
+    this->Step();
   }
 
   void PressSomething() {
@@ -54,16 +57,16 @@ class RandomRun : public InputFields {
     const KeyCode key = kKeys[Below(kKeys.size())];
     const auto modifiers = static_cast<EventModifiers>(Below(16));
     const char16_t character = key == Return || key == KeypadEnter ? u'\n' : key == Tab ? u'\t' : 0;
-    Press(key, modifiers, character);
+    this->Press(key, modifiers, character);
   }
 
   void Drag() {
-    Finger(TouchPhase::Began, AnyPoint());
+    this->Finger(TouchPhase::Began, AnyPoint());
     for (int moves = Below(4); moves >= 0; --moves) {
-      Finger(TouchPhase::Moved, AnyPoint());
-      Step(Below(8));
+      this->Finger(TouchPhase::Moved, AnyPoint());
+      this->Step(Below(8));
     }
-    Finger(TouchPhase::Ended, AnyPoint());
+    this->Finger(TouchPhase::Ended, AnyPoint());
   }
 
   void ChangeSettings(InputFieldExtend& field) {
@@ -85,7 +88,7 @@ class RandomRun : public InputFields {
 
   // What the field holds and shows lies within its text, and the label holds what is shown.
   void Check(const char* name) {
-    const InputFieldExtend& field = FieldOf(name);
+    const InputFieldExtend& field = this->FieldOf(name);
     const int length = static_cast<int>(field.GetText().size());
     const int composing =
         field.isFocused() ? static_cast<int>(TextInput::CompositionString().size()) : 0;
@@ -105,6 +108,8 @@ class RandomRun : public InputFields {
   std::mt19937 random_{20240611};
 };
 
+using RandomRun = Random<InputFields>;
+
 TEST_F(RandomRun, KeysClicksDragsCompositionsAndTextsKeepEveryPositionWithinTheText) {
   for (int step = 0; step < 2500; ++step) {
     InputFieldExtend& either = FieldOf(Chance(50) ? "field" : "other");
@@ -120,6 +125,50 @@ TEST_F(RandomRun, KeysClicksDragsCompositionsAndTextsKeepEveryPositionWithinTheT
       case 8: Chance(50) ? SetPositions(either) : ChangeSettings(either); break;
       case 9:
         Chance(50) ? either.ActivateInputField() : either.DeactivateInputField();
+        Step(Below(3));
+        break;
+    }
+    Check("field");
+    Check("other");
+    if (HasFatalFailure()) FAIL() << "at step " << step;
+  }
+}
+
+// The keyboard's text changes under the field, and each keyboard is gone as soon as its field lets
+// go of it.
+class RandomPhoneRun : public Random<PhoneFields> {
+ protected:
+  void SetUp() override {
+    keyboards->keeps = false;
+    Random<PhoneFields>::SetUp();
+  }
+
+  void PlayKeyboard() {
+    const std::shared_ptr<PlayedKeyboard> keyboard = keyboards->last.lock();
+    if (!keyboard) return;
+    switch (Below(5)) {
+      case 0:
+      case 1: keyboard->text = Chance(50) ? keyboard->text + AnyText(4) : AnyText(12); break;
+      case 2: keyboard->done = true; break;
+      case 3: keyboard->done = keyboard->canceled = true; break;
+      case 4: keyboard->active = false; break;
+    }
+    Step(Below(2) + 1);
+  }
+};
+
+TEST_F(RandomPhoneRun, KeyboardsTapsAndTextsKeepEveryPositionWithinTheText) {
+  for (int step = 0; step < 1500; ++step) {
+    InputFieldExtend& either = FieldOf(Chance(50) ? "field" : "other");
+    switch (Below(7)) {
+      case 0:
+      case 1:
+      case 2: PlayKeyboard(); break;
+      case 3: Tap(AnyPoint()); break;
+      case 4: either.SetText(AnyText(12)); break;
+      case 5: Chance(50) ? SetPositions(either) : ChangeSettings(either); break;
+      case 6:
+        Chance(70) ? either.ActivateInputField() : either.DeactivateInputField();
         Step(Below(3));
         break;
     }
