@@ -109,6 +109,10 @@ script::BindList BindEngine::GetBindList() {
       Lua_Engine_Material::reg,
       Lua_Engine_Mesh::reg,
 
+      Lua_Engine_Event::reg,
+      Lua_Engine_EventType::reg,
+      Lua_Engine_EventModifiers::reg,
+      Lua_Engine_KeyCode::reg,
       Lua_Engine_WebForm::reg,
 
       Lua_Engine_Screen::reg,
@@ -186,6 +190,7 @@ script::BindList BindCustom::GetBindList() {
       Lua_KvUIEvent::reg,
       Lua_Kz_ScreenGrabForUI::reg,
       Lua_KwHeadFloatAnimation::reg,
+      Lua_InputFieldExtend::reg,
       Lua_TextExtend::reg,
       Lua_CallLuaFunc::reg,
       Lua_CaptureCamera::reg,

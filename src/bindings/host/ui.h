@@ -17,6 +17,7 @@ KV_BINDING(Lua_KvWindowAudio);
 KV_BINDING(Lua_KvUILuaScriptLoadingProgress);
 
 KV_BINDING(Lua_TextExtend);
+KV_BINDING(Lua_InputFieldExtend);
 
 KV_BINDING(Lua_EmojiImage);
 KV_BINDING(Lua_EmojiPanel);

@@ -6,12 +6,12 @@
 
 namespace kv {
 
-// Through SDL while it has a video driver, which shares the text with other programs where the
-// display does; otherwise a text of this process alone. From any thread.
+// UTF-8, from any thread. Without a window there is no system to ask, and the process keeps a
+// clipboard of its own.
 class Clipboard {
  public:
   static std::string GetText();
-  static void SetText(std::string_view text);
+  static void SetText(std::string_view text);  // throws when the system refuses it
 };
 
 }  // namespace kv

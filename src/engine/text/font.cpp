@@ -40,6 +40,8 @@ float Font::Advance(char32_t codePoint, int size, FontStyle style) {
   return Pixels(CharacterOf(codePoint).advance + widening, size);
 }
 
+bool Font::HasCharacter(char32_t codePoint) { return CharacterOf(codePoint).glyph != 0; }
+
 const Font::Character& Font::CharacterOf(char32_t codePoint) {
   const auto [entry, isNew] = characters_.try_emplace(codePoint);
   if (isNew) {

@@ -34,6 +34,7 @@ class Font {
   float Ascent(int size) const;
   float Descent(int size) const;
   float Advance(char32_t codePoint, int size, FontStyle style);
+  bool HasCharacter(char32_t codePoint);  // a glyph of its own, and not the one for what it lacks
   // Puts it into the atlas if need be, which may rebuild that.
   Glyph GetGlyph(char32_t codePoint, int size, FontStyle style);
 

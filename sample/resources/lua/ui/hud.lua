@@ -1,4 +1,4 @@
--- What lies over the world: the score, two buttons, the joystick and the gatherer's name.
+-- What lies over the world: the score, two buttons, the joystick, the gatherer's name and the chat.
 local Joystick = require "lua.ui.joystick"
 local Widgets = require "lua.ui.widgets"
 
@@ -49,6 +49,7 @@ function Hud.New(player, onSow)
     score = Widgets.Label(parent, scorePlace, "Flowers: 0"),
     joystick = Joystick.New(canvas),
     nameBoard = newNameBoard(player, "Gatherer 采花人"),
+    chat = require("lua.ui.chat_field").New(parent, "Gatherer"),
   }, Hud)
 end
 

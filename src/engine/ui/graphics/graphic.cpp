@@ -44,6 +44,7 @@ CanvasRenderer& Graphic::GetCanvasRenderer() const {
 void Graphic::SetVerticesDirty() {
   verticesDirty_ = true;
   if (IsActiveAndEnabled()) CanvasRebuild::MarkGraphic(*this);
+  verticesDirtied.Notify();
 }
 
 // Every rebuild hands the material over.
