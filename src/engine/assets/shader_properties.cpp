@@ -46,6 +46,46 @@ void ShaderProperties::Set(int id, Value value) {
   }
 }
 
+void ShaderProperties::ClearKeepingMemory() {
+  for (Entry& entry : entries_) {
+    if (auto* list = std::get_if<std::vector<Vector4>>(&entry.value)) {
+      spareLists_.lists.push_back(std::move(*list));
+    }
+  }
+  entries_.clear();
+}
+
+void ShaderProperties::SetVectors(int id, std::span<const Vector4> vectors) {
+  const auto entry = std::ranges::find(entries_, id, &Entry::id);
+  auto* list = entry == entries_.end() ? nullptr : std::get_if<std::vector<Vector4>>(&entry->value);
+  if (list) {
+    list->assign(vectors.begin(), vectors.end());
+    return;
+  }
+  // The largest spare list is the likeliest to hold them without growing.
+  std::vector<Vector4> taken;
+  if (!spareLists_.lists.empty()) {
+    const auto largest =
+        std::ranges::max_element(spareLists_.lists, {}, &std::vector<Vector4>::capacity);
+    taken = std::move(*largest);
+    spareLists_.lists.erase(largest);
+  }
+  taken.assign(vectors.begin(), vectors.end());
+  Set(id, std::move(taken));
+}
+
+void ShaderProperties::Assign(const ShaderProperties& other) {
+  if (&other == this) return;
+  ClearKeepingMemory();
+  for (const Entry& entry : other.entries_) {
+    if (const auto* list = std::get_if<std::vector<Vector4>>(&entry.value)) {
+      SetVectors(entry.id, *list);
+    } else {
+      entries_.push_back(entry);
+    }
+  }
+}
+
 const ShaderProperties::Value* ShaderProperties::Find(int id) const {
   const auto entry = std::ranges::find(entries_, id, &Entry::id);
   return entry == entries_.end() ? nullptr : &entry->value;

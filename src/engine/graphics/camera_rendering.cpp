@@ -1,7 +1,9 @@
 // One camera's pass over the scene: cull, list, draw.
 #include "engine/graphics/camera.h"
+#include "engine/graphics/culling_group.h"
 #include "engine/graphics/frame_drawing.h"
 #include "engine/graphics/frustum.h"
+#include "engine/graphics/graphics.h"
 #include "engine/graphics/lighting.h"
 #include "engine/graphics/renderer.h"
 #include "engine/scene/callback_nesting.h"
@@ -51,6 +53,7 @@ void Camera::Cull(const View& view) {
     renderer->MarkSeen();
     visible_.push_back(renderer);
   }
+  CullingGroup::TestFor(*this, frustum);
 }
 
 void Camera::ListDraws(const View& view) {
@@ -58,6 +61,7 @@ void Camera::ListDraws(const View& view) {
   for (const Renderer* renderer : visible_) {
     if (renderer->IsActiveAndEnabled()) renderer->AddDraws(draws_);
   }
+  Graphics::ListFor(*this, draws_);
 }
 
 void Camera::Draw() {
