@@ -45,7 +45,11 @@ QueuedDraw& NextSlot(Mesh& mesh, Material& material, Camera* camera, int layer, 
   if (layer < 0 || layer > kLastLayer)
     throw Error(ErrorKind::OutOfRange, "there is no layer {}", layer);
   // Added at the first use, and so after the cameras' own drawing.
-  [[maybe_unused]] static const Action& kAfterDrawing = FrameLoop::At(Stage::Drawing) += Forget;
+  [[maybe_unused]] static const bool kListening = [] {
+    FrameLoop::At(Stage::Drawing) += Forget;
+    FrameLoop::At(Stage::Shutdown) += Forget;
+    return true;
+  }();
   if (queuedCount == queued.size()) queued.emplace_back();
   QueuedDraw& draw = queued[queuedCount++];
   draw.mesh = mesh;

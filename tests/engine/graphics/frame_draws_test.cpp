@@ -1,6 +1,7 @@
 // Meshes given for a frame without a renderer, and the spheres that a camera tests for others.
 #include "engine/graphics/camera.h"
 #include "engine/graphics/culling_group.h"
+#include "engine/graphics/debug_lines.h"
 #include "engine/graphics/gpu_fixture.h"
 #include "engine/graphics/graphics.h"
 #include "engine/scene/scene_object.h"
@@ -84,6 +85,24 @@ TEST_F(FrameDraws, AnInstancedDrawNeedsADeviceAndAMaterialForItAndAtMost1023Inst
   for (const auto& [draw, failure] : kCases) EXPECT_THAT(FailureOf(draw), HasSubstr(failure));
   Graphics::DrawMesh(*quad, {}, *red, 0);  // a draw of one still works
   EXPECT_THAT(Drawn(), IsColor(kRed));
+}
+
+TEST_F(FrameDraws, DebugLinesShowForAFrameBehindWhatStandsBeforeThem) {
+  DebugLines::Draw({-1, 0, 0}, {1, 0, 0}, kGreen);
+  DebugLines::Draw({0, -0.3F, 1}, {0, 0.3F, 1});
+  EXPECT_EQ(DebugLines::Count(), 2U);
+  Graphics::DrawMesh(*quad, Moved({0.25F, 0, 0.5F}) * Scaled({0.5F, 1, 1}), *red, 0);
+  Step();
+  EXPECT_EQ(DebugLines::Count(), 0U);
+  EXPECT_THAT(Pixel(2, 8), IsColor(kGreen));
+  EXPECT_THAT(Pixel(2, 7), IsColor(kGreen));  // two pixels wide
+  EXPECT_THAT(Pixel(2, 5), IsColor(kBlack));
+  EXPECT_THAT(Pixel(12, 8), IsColor(kGreen));  // before the quad
+  EXPECT_THAT(Pixel(7, 11), IsColor(kWhite));
+  EXPECT_THAT(Pixel(7, 4), IsColor(kWhite));
+  EXPECT_THAT(Pixel(8, 11), IsColor(kRed));    // behind the quad
+  EXPECT_THAT(Pixel(7, 15), IsColor(kBlack));  // past its end
+  EXPECT_THAT(Drawn(), IsColor(kBlack));
 }
 
 // Spheres along z, the first in front of the camera and the second off to the side.
