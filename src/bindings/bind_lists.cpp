@@ -12,6 +12,7 @@
 #include "bindings/host/adapters.h"
 #include "bindings/host/core.h"
 #include "bindings/host/net.h"
+#include "bindings/host/render.h"
 #include "bindings/host/resources.h"
 #include "bindings/host/ui.h"
 #include "bindings/host/world.h"
@@ -167,6 +168,7 @@ script::BindList BindCustom::GetBindList() {
       Lua_KvUIEvent::reg,
       Lua_CallLuaFunc::reg,
       Lua_CaptureCamera::reg,
+      Lua_GrassInteractive::reg,
       Lua_OutLog::reg,
       Lua_LuaScript::reg,
       Lua_KvAssetBundleLoader::reg,

@@ -36,6 +36,8 @@ class GrassGroupManager : public Behaviour {
   void Draw(int count);
   void destroyCullingGroup();
 
+  int VisibleCount() const { return resultNum; }  // of the patches
+
   bool DebugMode = false;  // stored; nothing reads it
   Handle<Mesh> grassMesh;
   Handle<Material> grassMaterial;
