@@ -1,5 +1,7 @@
 #include "engine/assets/shader_properties.h"
 
+#include "engine/base/float_runs.h"
+
 #include <algorithm>
 #include <map>
 #include <mutex>
@@ -59,7 +61,7 @@ void ShaderProperties::SetVectors(int id, std::span<const Vector4> vectors) {
   const auto entry = std::ranges::find(entries_, id, &Entry::id);
   auto* list = entry == entries_.end() ? nullptr : std::get_if<std::vector<Vector4>>(&entry->value);
   if (list) {
-    list->assign(vectors.begin(), vectors.end());
+    AssignRun(*list, vectors);
     return;
   }
   // The largest spare list is the likeliest to hold them without growing.
@@ -70,7 +72,7 @@ void ShaderProperties::SetVectors(int id, std::span<const Vector4> vectors) {
     taken = std::move(*largest);
     spareLists_.lists.erase(largest);
   }
-  taken.assign(vectors.begin(), vectors.end());
+  AssignRun(taken, vectors);
   Set(id, std::move(taken));
 }
 

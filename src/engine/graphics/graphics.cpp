@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/base/error.h"
+#include "engine/base/float_runs.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/draw_list.h"
 #include "engine/scene/frame_loop.h"
@@ -93,7 +94,7 @@ void Graphics::DrawMeshInstanced(Mesh& mesh, int submesh, Material& material,
   if (count == 0) return;
   QueuedDraw& draw = NextSlot(mesh, material, camera, layer, submesh, properties);
   draw.instanced = true;
-  draw.matrices.assign(matrices.begin(), matrices.begin() + count);
+  AssignRun(draw.matrices, matrices.first(count));
 }
 
 bool Graphics::SupportsInstancing() { return instancingSupported; }

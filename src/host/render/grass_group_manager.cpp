@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/describe.h"
+#include "engine/base/float_runs.h"
 #include "engine/graphics/graphics.h"
 #include "engine/scene/scene_object.h"
 
@@ -72,14 +73,21 @@ void GrassGroupManager::OnFrame() {
     SetEnabled(false);
     return;
   }
-  if (resultNum < 1) return;
+  DrawVisible();
+}
+
+void GrassGroupManager::DrawVisible() {
+  if (resultNum < 1 || !grassMesh || !grassMaterial) return;
   int n = 0;  // in the batch
   for (int i = 0; i < resultNum; ++i) {
     const GrassGroupInfo& patch = grassGroupInfos[resultIndices[i]];
-    for (int src = 0; src < patch.grassCount;) {
-      const int len = std::min(patch.grassCount - src, kBatch - n);
-      std::copy_n(patch.mat44.begin() + src, len, _mat44.begin() + n);
-      std::copy_n(patch.packedInfo.begin() + src, len, _packedInfo.begin() + n);
+    // No more than its lists hold, whatever its count says.
+    const int count = std::min({patch.grassCount, static_cast<int>(patch.mat44.size()),
+                                static_cast<int>(patch.packedInfo.size())});
+    for (int src = 0; src < count;) {
+      const int len = std::min(count - src, kBatch - n);
+      CopyRun(patch.mat44.data() + src, len, _mat44.data() + n);
+      CopyRun(patch.packedInfo.data() + src, len, _packedInfo.data() + n);
       n += len;
       src += len;
       if (n == kBatch) {

@@ -32,6 +32,9 @@ class GrassGroupManager : public Behaviour {
   // These do nothing while the manager is off.
   void UpdateCullingCamera(Camera* camera);
   void UpdateCullingDistance(float distance);  // half of it, held between 60 and 120
+  // The per-frame step: fills the batches from the patches in view, whole runs at a time, and
+  // draws each that is full and then the rest.
+  void DrawVisible();
   // The first count instances of the batch.
   void Draw(int count);
   void destroyCullingGroup();
