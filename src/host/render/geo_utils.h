@@ -19,6 +19,7 @@ class Renderer;
 
 class GeoUtils {
  public:
+  // The primitives that decide the degenerate cases (geo_utils_vectors.cpp).
   // In degrees, 0 to 180, between the directions of a and b; a zero vector has none, and gives 90.
   static float VectorAngle(Vector3 a, Vector3 b);
   static float Sign(float x) { return x >= 0 ? 1.0F : -1.0F; }  // zero counts as positive

@@ -67,14 +67,14 @@ TEST_F(Instancing, AShaderThatReadsNoPosesIsDrawnOnceForEach) {
   EXPECT_THAT(Pixel(8, 1), IsColor(kBlue));
 }
 
-TEST_F(Instancing, TheInstancedLitShaderLooksAsTheLitOne) {
+// Without fog, lightmap or reflection, the scenery's instanced shader lights as the plain one.
+TEST_F(Instancing, TheInstancedLitShadersLookAsTheLitOne) {
   ShaderGlobals::Set(PropertyId("_LightDirection"), Normalized(Vector4(1, 2, -3, 0)));
   ShaderGlobals::Set(PropertyId("_LightColor"), Vector4(0.6F, 0.5F, 0.4F, 1));
   ShaderGlobals::Set(PropertyId("_AmbientEquatorColor"), Vector4(0.2F, 0.3F, 0.1F, 1));
   const auto cube = Resources::Load<Mesh>("meshes/cube");
   const auto plain = Tinted({0.9F, 0.8F, 0.7F, 1}, "Engine/Lit");
   const auto instanced = plain->Copy();
-  instanced->SetShader(Shader::Find("Engine/Lit(instanced)"));
   // Turned and squashed, and mirrored: the normals and the fronts must follow as they do for a
   // draw of one. One draw's instances share the fronts of the first.
   const std::vector<Matrix4> turned{
@@ -82,7 +82,10 @@ TEST_F(Instancing, TheInstancedLitShaderLooksAsTheLitOne) {
       Moved({0.3F, 0.3F, 0}) * Turned({-20, 70, 10}) * Scaled(Vector3(0.3F))};
   const std::vector<Matrix4> mirrored{Scaled({-1, 1, 1}) * turned[0],
                                       Scaled({1, -1, 1}) * turned[1]};
-  for (const auto& poses : {turned, mirrored}) {
+  for (const auto& [shader, poses] :
+       {std::pair("Engine/Lit(instanced)", turned), std::pair("Engine/Lit(instanced)", mirrored),
+        std::pair("KvGeneral/Standard Environment(instanced)", turned)}) {
+    instanced->SetShader(Shader::Find(shader));
     Gpu::Clear(kBlack, true);
     for (const Matrix4& pose : poses) Gpu::Draw({*cube, *plain, pose});
     const Image expected = Gpu::ReadPixels(nullptr);
@@ -92,7 +95,8 @@ TEST_F(Instancing, TheInstancedLitShaderLooksAsTheLitOne) {
     int lit = 0;
     for (int y = 0; y < kSide; ++y) {
       for (int x = 0; x < kSide; ++x) {
-        ASSERT_THAT(drawn.GetPixel(x, y), IsColor(expected.GetPixel(x, y))) << x << ", " << y;
+        ASSERT_THAT(drawn.GetPixel(x, y), IsColor(expected.GetPixel(x, y)))
+            << shader << " " << x << ", " << y;
         lit += expected.GetPixel(x, y) != kBlack;
       }
     }
