@@ -196,6 +196,7 @@ script::BindList BindCustom::GetBindList() {
       Lua_CaptureCamera::reg,
       Lua_CaptureTool::reg,
       Lua_SetFlowTexMaterial::reg,
+      Lua_GrassInteractive::reg,
       Lua_OutLog::reg,
       Lua_LuaScript::reg,
       Lua_KvAssetBundleLoader::reg,

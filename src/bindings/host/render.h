@@ -5,6 +5,7 @@
 
 namespace kv {
 
+KV_BINDING(Lua_GrassInteractive);
 KV_BINDING(Lua_Kz_ScreenGrabForUI);
 KV_BINDING(Lua_SetFlowTexMaterial);
 KV_BINDING(Lua_SliderSoundController);

@@ -1,7 +1,9 @@
 // One camera's pass over the scene: cull, list, draw.
 #include "engine/graphics/camera.h"
+#include "engine/graphics/culling_group.h"
 #include "engine/graphics/frame_drawing.h"
 #include "engine/graphics/frustum.h"
+#include "engine/graphics/graphics.h"
 #include "engine/graphics/image_step.h"
 #include "engine/graphics/lighting.h"
 #include "engine/graphics/renderer.h"
@@ -56,6 +58,7 @@ void Camera::Cull(const View& view) {
     renderer->MarkSeen();
     visible_.push_back(renderer);
   }
+  CullingGroup::TestFor(*this, frustum);
 }
 
 void Camera::ListDraws(const View& view) {
@@ -64,6 +67,7 @@ void Camera::ListDraws(const View& view) {
   for (const Renderer* renderer : visible_) {
     if (renderer->IsActiveAndEnabled()) renderer->AddDraws(draws_);
   }
+  Graphics::ListFor(*this, draws_);
 }
 
 // With image steps the scene goes into a temporary texture, which the steps pass on to the target.

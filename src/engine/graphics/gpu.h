@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 
 #include "engine/assets/material.h"
 #include "engine/assets/mesh.h"
@@ -35,6 +36,10 @@ struct DrawCall {
   Matrix4 localToWorld = {};
   int submesh = 0;
   const ShaderProperties* properties = nullptr;  // these win over the material's
+  // When there are any, one draw puts the mesh at each of these poses in place of localToWorld.
+  // A shader reads them through shaders/include/instancing.glsl; one that does not is drawn once
+  // for each. Their fronts are those of the first.
+  std::span<const Matrix4> instances = {};
 };
 
 // The first call that needs the context makes it. Without GL, drawing does nothing and reading back

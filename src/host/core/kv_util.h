@@ -13,6 +13,7 @@
 
 namespace kv {
 
+class Camera;
 class RawImage;
 class Text;
 class UIImage;
@@ -112,6 +113,17 @@ class KvUtil : public PlainObject {
   static void SetUIRawImageColor(RawImage& image, float r, float g, float b, float a);
   static void GetUITextColor(Text& text, float& r, float& g, float& b, float& a);
   static void SetUITextColor(Text& text, float r, float g, float b, float a);
+
+  // The culling managers of instanced scenery and grass, found on the active object "scene" and
+  // below it (kv_util_culling.cpp). Without "scene" nothing happens, and a manager that is not
+  // found is passed over.
+  // Their culling camera; none means the main camera. An object gives its first camera.
+  static void SetCurrentCamera(Camera* camera);
+  static void SetCurrentCamera(SceneObject& go);
+  // Switches the managers' objects; switching on also finds those that are switched off.
+  static void SetInstacedGroupsActive(bool isActive);
+  static void SetInstacedGroupsCullingDistance(float distance, float percentage, float min,
+                                               float max);
 
   // Camera and movement geometry (kv_util_geometry.cpp).
   static void GetTeleportPosition(float rotationY, float distance, float x, float y, float z,

@@ -1,6 +1,7 @@
 #include "host/core/kv_util.h"
 
 #include "bindings/host/core.h"
+#include "engine/graphics/camera.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "script/class.h"
@@ -109,6 +110,13 @@ void BindColours(script::Class<KvUtil>& type) {
       .Static<&KvUtil::SetUITextColor>("SetUITextColor");
 }
 
+void BindCulling(script::Class<KvUtil>& type) {
+  type.Static<script::Select<Camera*>(&KvUtil::SetCurrentCamera),
+              script::Select<SceneObject&>(&KvUtil::SetCurrentCamera)>("SetCurrentCamera")
+      .Static<&KvUtil::SetInstacedGroupsActive>("SetInstacedGroupsActive")
+      .Static<&KvUtil::SetInstacedGroupsCullingDistance>("SetInstacedGroupsCullingDistance");
+}
+
 void BindGeometry(script::Class<KvUtil>& type) {
   type.Static<&KvUtil::GetTeleportPosition>("GetTeleportPosition")
       .Static<&KvUtil::SetCameraMountRotateRound, &RotateRoundInNumbers>(
@@ -127,6 +135,7 @@ void Lua_KvUtil::reg(lua_State* l) {
   BindHierarchy(type);
   BindRectangles(type);
   BindColours(type);
+  BindCulling(type);
   BindGeometry(type);
   type.Constructor<&script::New<KvUtil>>()
       .StaticProperty<&KvUtil::bProjectorShadowOptimized>("bProjectorShadowOptimized")
