@@ -5,6 +5,7 @@ local Score = require "lua.score"
 local Hud = require "lua.ui.hud"
 local FollowCamera = require "lua.world.follow_camera"
 local Gatherer = require "lua.world.gatherer"
+local Intro = require "lua.world.intro"
 local Landscape = require "lua.world.landscape"
 local Meadow = require "lua.world.meadow"
 local Pinwheel = require "lua.world.pinwheel"
@@ -32,6 +33,7 @@ function main()
   local gatherer = Gatherer.New(loader:LoadAsset("templates/gatherer"), meadow, onPicked)
   FollowCamera.Follow(gatherer.object)
   hud = Hud.New(gatherer.object, function() meadow:SowAround(gatherer.transform.position) end)
+  Intro.Play(loader, gatherer.object.name)
 
   return {
     Update = function()
