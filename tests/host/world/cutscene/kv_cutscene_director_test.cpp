@@ -184,5 +184,30 @@ TEST_F(Director, PutsNamedObjectsInThePlacesOfAMultiActorGroup) {
   EXPECT_EQ(Eval<std::string>("Names()"), "a  a") << "an object without a name is found by none";
 }
 
+TEST_F(Director, LetsScriptsReadAndChangeWhatTheItemsHold) {
+  Load();
+  Run(R"(
+    jump = Item('HeroGroup/Events/jump', PlayAction)
+    talk = Item('Director/Globals/talk', ShowTextByTalk)
+    local lines = talk.info
+    lines[2].msg = 'Off we go'
+    talk.info = {lines[2]}
+    Item('Director/Globals/barrage', ShowBarrageText).direction = ShowBarrageText.Direction.FromTopToBottom
+    Item('Director/Moves/sway', ShakeEx).shakeDirection = ShakeEx.Direction.Y)");
+  EXPECT_EQ(Eval<int>("jump.effectInfo[2].mountName"), Eval<int>("PlayAction.MountName.Edx_spine"));
+  EXPECT_EQ(Eval<std::string>("jump.effectInfo[1].prefab.name"), "Spark");
+  EXPECT_EQ(Eval<float>("Item('Director/Moves/fromWhite', FadeFromWhiteEx).From.g"), 1);
+  EXPECT_EQ(Eval<float>("Item('Director/Moves/toBlue', ScreenFade).To.b"), 1);
+  Run("KvCutsceneDirector.PlayCutSceneByName('Everything')");
+  Advance(1.15s);
+  EXPECT_THAT(TakeCalls(),
+              testing::AllOf(HasSubstr("ShowTextByTalk('False;Bob;Off we go;2;False;RGBA(1.000, "
+                                       "1.000, 1.000, 1.000);22;True;RGBA(0.200, 0.400, 0.600, "
+                                       "0.800);16', false)"),
+                             HasSubstr("(0, 100), (1280, 100), 0.2, 0.3)"),
+                             HasSubstr("1.5, 2, true, (0, 100)")));
+  EXPECT_THAT(Eval<Vector3>("cut.transform:Find('Cast/Swayed').localPosition"), IsNear({5, 2, 0}));
+}
+
 }  // namespace
 }  // namespace kv
