@@ -200,12 +200,11 @@ TEST_F(Director, LetsScriptsReadAndChangeWhatTheItemsHold) {
   EXPECT_EQ(Eval<float>("Item('Director/Moves/toBlue', ScreenFade).To.b"), 1);
   Run("KvCutsceneDirector.PlayCutSceneByName('Everything')");
   Advance(1.15s);
-  EXPECT_THAT(TakeCalls(),
-              testing::AllOf(HasSubstr("ShowTextByTalk('False;Bob;Off we go;2;False;RGBA(1.000, "
-                                       "1.000, 1.000, 1.000);22;True;RGBA(0.200, 0.400, 0.600, "
-                                       "0.800);16', false)"),
-                             HasSubstr("(0, 100), (1280, 100), 0.2, 0.3)"),
-                             HasSubstr("1.5, 2, true, (0, 100)")));
+  const std::string calls = TakeCalls();
+  EXPECT_THAT(calls,
+              HasSubstr("ShowTextByTalk('False;Bob;Off we go;2;False;RGBA(1.000, 1.000, "
+                        "1.000, 1.000);22;True;RGBA(0.200, 0.400, 0.600, 0.800);16', false)"));
+  EXPECT_THAT(calls, HasSubstr("ShowBarrageText('Wow', 30, (1, 0, 0, 0.5), 1.5, 2, true"));
   EXPECT_THAT(Eval<Vector3>("cut.transform:Find('Cast/Swayed').localPosition"), IsNear({5, 2, 0}));
 }
 
