@@ -2,6 +2,7 @@
 
 #include "bindings/engine/assets.h"
 #include "bindings/engine/base.h"
+#include "bindings/engine/cutscene.h"
 #include "bindings/engine/device.h"
 #include "bindings/engine/graphics.h"
 #include "bindings/engine/navigation.h"
@@ -247,6 +248,63 @@ script::BindList BindCustom::GetBindList() {
       Lua_PhotoPicker::reg,
       Lua_ShareManager::reg,
       Lua_YoumeIm::reg,
+
+      // Cutscenes, and the game's items that hand what they say to the scripts.
+      Lua_Cutscene_Cutscene::reg,
+      Lua_Cutscene_CutsceneState::reg,
+      Lua_Cutscene_TrackGroup::reg,
+      Lua_Cutscene_ActorTrackGroup::reg,
+      Lua_Cutscene_MultiActorTrackGroup::reg,
+      Lua_Cutscene_Track::reg,
+      Lua_Cutscene_CutsceneItem::reg,
+      Lua_Cutscene_ActorEvent::reg,
+      Lua_Cutscene_GlobalEvent::reg,
+      Lua_Cutscene_GlobalAction::reg,
+      Lua_Cutscene_Shot::reg,
+      Lua_KvCutsceneDirector::reg,
+      Lua_ActorAnimator::reg,
+      Lua_CutSceneBegin::reg,
+      Lua_CutSceneFinished::reg,
+      Lua_CutScenePause::reg,
+      Lua_DisableGameObjectEx::reg,
+      Lua_EnableGameObjectEx::reg,
+      Lua_PlayAction::reg,
+      Lua_PlayAction_EffectInfo::reg,
+      Lua_PlayAction_MountName::reg,
+      Lua_PlayAnimation::reg,
+      Lua_SendMessageGameObjectEx::reg,
+      Lua_SendMessageWithGameObject::reg,
+      Lua_ShowBubble::reg,
+      Lua_BlurToggle::reg,
+      Lua_FogToggle::reg,
+      Lua_ShowBubbleEx::reg,
+      Lua_CameraEffect::reg,
+      Lua_PlayEffect::reg,
+      Lua_ShowBarrageText::reg,
+      Lua_ShowBarrageText_Direction::reg,
+      Lua_ShowEffectWindow::reg,
+      Lua_TimeScaleSetting::reg,
+      Lua_UICommonShowSceneWindow::reg,
+      Lua_UISingleImageWindow::reg,
+      Lua_ShowTextByStory::reg,
+      Lua_ShowTextByStory_MessageInfo::reg,
+      Lua_ShowTextByTalk::reg,
+      Lua_ShowTextByTalk_MessageInfo::reg,
+      Lua_UICommonTalkWindow::reg,
+      Lua_UICommonTalkWindow_TalkInfo::reg,
+      Lua_UIGlobalTalkWindow::reg,
+      Lua_UIGlobalTalkWindow_TalkInfo::reg,
+      Lua_CameraDepth::reg,
+      Lua_HeartBeat::reg,
+      Lua_Shake::reg,
+      Lua_ShakeEx::reg,
+      Lua_ShakeEx_Direction::reg,
+      Lua_ShakeObject::reg,
+      Lua_ScreenFade::reg,
+      Lua_FadeFromBlackEx::reg,
+      Lua_FadeFromWhiteEx::reg,
+      Lua_FadeToBlackEx::reg,
+      Lua_FadeToWhiteEx::reg,
   };
 }
 

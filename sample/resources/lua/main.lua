@@ -7,6 +7,7 @@ local Dusk = require "lua.world.dusk"
 local Photo = require "lua.ui.photo"
 local FollowCamera = require "lua.world.follow_camera"
 local Gatherer = require "lua.world.gatherer"
+local Intro = require "lua.world.intro"
 local Landscape = require "lua.world.landscape"
 local Meadow = require "lua.world.meadow"
 local Pinwheel = require "lua.world.pinwheel"
@@ -40,6 +41,7 @@ function main()
   Dusk.Follow(lighting, gatherer.object)
   hud = Hud.New(gatherer.object, function() meadow:SowAround(gatherer.transform.position) end)
   Photo.New()
+  Intro.Play(loader, gatherer.object.name)
 
   return {
     Update = function()
