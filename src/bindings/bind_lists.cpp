@@ -1,6 +1,7 @@
 #include "bindings/bind_lists.h"
 
 #include "bindings/engine/assets.h"
+#include "bindings/engine/audio.h"
 #include "bindings/engine/base.h"
 #include "bindings/engine/device.h"
 #include "bindings/engine/graphics.h"
@@ -8,6 +9,7 @@
 #include "bindings/engine/physics.h"
 #include "bindings/engine/scene.h"
 #include "bindings/engine/ui.h"
+#include "bindings/engine/video.h"
 #include "bindings/engine/web.h"
 #include "bindings/host/adapters.h"
 #include "bindings/host/core.h"
@@ -125,6 +127,14 @@ script::BindList BindEngine::GetBindList() {
       Lua_Engine_MeshRenderer::reg,
       Lua_Engine_Light::reg,
       Lua_Engine_RenderSettings::reg,
+
+      // Movies, and the audio sources that carry their sound.
+      Lua_Engine_AudioListener::reg,
+      Lua_Engine_AudioSource::reg,
+      Lua_Engine_VideoAspectRatio::reg,
+      Lua_Engine_VideoRenderMode::reg,
+      Lua_Engine_VideoAudioOutputMode::reg,
+      Lua_Engine_VideoPlayer::reg,
 
       Lua_Engine_Collider::reg,
       Lua_Engine_BoxCollider::reg,
