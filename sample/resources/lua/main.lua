@@ -3,6 +3,7 @@
 -- turns the camera.
 local Score = require "lua.score"
 local Hud = require "lua.ui.hud"
+local Intro = require "lua.ui.intro"
 local FollowCamera = require "lua.world.follow_camera"
 local Gatherer = require "lua.world.gatherer"
 local Landscape = require "lua.world.landscape"
@@ -14,6 +15,7 @@ local Scenery = require "lua.world.scenery"
 function main()
   print("Welcome to " .. Engine.Application.productName)
   math.randomseed(7)
+  Intro.Play()
 
   -- The loader finds the files of assets/ in the bundles that kvpack made of them.
   local loader = KvAssetBundleLoader.Instance()
