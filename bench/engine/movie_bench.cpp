@@ -44,7 +44,8 @@ const Figure kFigure("video/first-movie", [](Report& report) {
   const TempFolder folder;
   const std::string movie = (folder.Path() / "movie.mp4").string();
   const ProcessResult made = Process({KV_MOVIE_PATH, movie, "--seconds", "0.2"}).Finish();
-  if (made.status != 0) throw Error(ErrorKind::InvalidOperation, "kvmovie failed:\n{}", made.output);
+  if (made.status != 0)
+    throw Error(ErrorKind::InvalidOperation, "kvmovie failed:\n{}", made.output);
 
   VideoPlayer& player = SceneObject::Create("screen").AddComponent<VideoPlayer>();
   player.playOnAwake = false;

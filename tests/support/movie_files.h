@@ -29,7 +29,8 @@ inline std::filesystem::path Make(const std::filesystem::path& file,
 // Keeps only the first share of the file, as an interrupted copy would.
 inline void CutShort(const std::filesystem::path& file, double share) {
   const auto size = std::filesystem::file_size(file);
-  std::filesystem::resize_file(file, static_cast<std::uintmax_t>(static_cast<double>(size) * share));
+  std::filesystem::resize_file(file,
+                               static_cast<std::uintmax_t>(static_cast<double>(size) * share));
 }
 
 // Overwrites a stretch in the middle of the file with noise.

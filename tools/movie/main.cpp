@@ -85,11 +85,13 @@ class Writer {
       WritePicture(index, at);
       // The sound up to the next picture, so that the two stay interleaved. Every stretch but the
       // last is as long as the encoder's frame, which pads a shorter one with silence.
-      const auto until = static_cast<std::int64_t>(std::lround((index + 1.0) / options_.fps * kSoundRate));
+      const auto until =
+          static_cast<std::int64_t>(std::lround((index + 1.0) / options_.fps * kSoundRate));
       while (audio_ && soundDone < std::min(until, soundFrames))
         soundDone += WriteSound(soundDone, soundFrames - soundDone);
     }
-    while (audio_ && soundDone < soundFrames) soundDone += WriteSound(soundDone, soundFrames - soundDone);
+    while (audio_ && soundDone < soundFrames)
+      soundDone += WriteSound(soundDone, soundFrames - soundDone);
     Drain(video_, videoStream_);
     if (audio_) Drain(audio_, audioStream_);
     Check(av_write_trailer(format_), "finishing the file");
@@ -113,14 +115,15 @@ class Writer {
     Check(avcodec_open2(video_, codec, nullptr), "opening the picture encoder");
     videoStream_ = Made(avformat_new_stream(format_, nullptr), "the picture stream");
     videoStream_->time_base = video_->time_base;
-    Check(avcodec_parameters_from_context(videoStream_->codecpar, video_), "describing the pictures");
+    Check(avcodec_parameters_from_context(videoStream_->codecpar, video_),
+          "describing the pictures");
 
     frame_ = Made(av_frame_alloc(), "a frame");
     packet_ = Made(av_packet_alloc(), "a packet");
-    scaler_ = Made(sws_getContext(options_.width, options_.height, AV_PIX_FMT_RGBA, options_.width,
-                                  options_.height, AV_PIX_FMT_YUV420P, SWS_BICUBIC, nullptr,
-                                  nullptr, nullptr),
-                   "the colour converter");
+    scaler_ = Made(
+        sws_getContext(options_.width, options_.height, AV_PIX_FMT_RGBA, options_.width,
+                       options_.height, AV_PIX_FMT_YUV420P, SWS_BICUBIC, nullptr, nullptr, nullptr),
+        "the colour converter");
   }
 
   void OpenSound() {
@@ -217,13 +220,15 @@ int main(int argc, char** argv) {
   app.add_option("--size", size, "pictures of WIDTHxHEIGHT pixels, each side even");
   app.add_option("--fps", options.fps, "pictures a second")->check(CLI::Range(1, 120));
   app.add_option("--seconds", options.seconds, "how long it lasts")->check(CLI::Range(0.05, 60.0));
-  app.add_option("--tone", options.tone, "the sound's frequency in Hz")->check(CLI::Range(20.0, 20'000.0));
+  app.add_option("--tone", options.tone, "the sound's frequency in Hz")
+      ->check(CLI::Range(20.0, 20'000.0));
   app.add_flag("--silent", options.silent, "no sound");
   app.add_flag("--intro", options.intro, "the sample's intro rather than numbered pictures");
   CLI11_PARSE(app, argc, argv);
   if (std::sscanf(size.c_str(), "%dx%d", &options.width, &options.height) != 2 ||
       options.width < 16 || options.height < 16 || options.width % 2 || options.height % 2) {
-    std::fprintf(stderr, "kvmovie: --size %s: give WIDTHxHEIGHT, even and at least 16\n", size.c_str());
+    std::fprintf(stderr, "kvmovie: --size %s: give WIDTHxHEIGHT, even and at least 16\n",
+                 size.c_str());
     return 2;
   }
   av_log_set_level(AV_LOG_ERROR);

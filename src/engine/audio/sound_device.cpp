@@ -204,8 +204,7 @@ std::int64_t SoundDevice::FrameOffset(unsigned voice) {
   return offset;
 }
 
-void SoundDevice::Enqueue(unsigned voice, std::span<const float> samples, int channels,
-                          int rate) {
+void SoundDevice::Enqueue(unsigned voice, std::span<const float> samples, int channels, int rate) {
   if (!IsOpen() || samples.empty()) return;
   ALuint buffer = 0;
   alGetError();

@@ -28,16 +28,14 @@ void MovieFeed::Request(int pictures, bool loops, Receiver receiver) {
   busy_ = true;
   auto delivery = std::make_shared<Delivery>();
   std::weak_ptr<bool> alive = alive_;
-  Workers::Run(
-      [decoding = decoding_, delivery, pictures, loops] {
-        Decode(*decoding, pictures, loops, *delivery);
-      },
-      [this, alive, delivery, receiver = std::move(receiver)] {
-        if (alive.expired()) return;
-        busy_ = false;
-        atEnd_ = delivery->atEnd;
-        receiver(std::move(*delivery));
-      });
+  Workers::Run([decoding = decoding_, delivery, pictures,
+                loops] { Decode(*decoding, pictures, loops, *delivery); },
+               [this, alive, delivery, receiver = std::move(receiver)] {
+                 if (alive.expired()) return;
+                 busy_ = false;
+                 atEnd_ = delivery->atEnd;
+                 receiver(std::move(*delivery));
+               });
 }
 
 namespace {

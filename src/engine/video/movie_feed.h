@@ -16,10 +16,10 @@ class MovieFeed {
   // What one job decoded.
   struct Delivery {
     std::optional<MovieFormat> format;  // with the first delivery
-    std::vector<MoviePiece> pieces;  // an end before each start over
-    std::string problem;   // a cause to tell, once for the movie
-    bool failed = false;   // the file cannot be read at all; the problem tells why
-    bool atEnd = false;    // and not looping: nothing more will come
+    std::vector<MoviePiece> pieces;     // an end before each start over
+    std::string problem;                // a cause to tell, once for the movie
+    bool failed = false;                // the file cannot be read at all; the problem tells why
+    bool atEnd = false;                 // and not looping: nothing more will come
   };
   using Receiver = std::function<void(Delivery)>;
 

@@ -32,23 +32,12 @@ Rect PlacePicture(Vector2 picture, Vector2 target, VideoAspectRatio mode) {
   const float high = target.y / picture.y;
   Vector2 size = picture;
   switch (mode) {
-    case VideoAspectRatio::NoScaling:
-      break;
-    case VideoAspectRatio::FitVertically:
-      size = picture * high;
-      break;
-    case VideoAspectRatio::FitHorizontally:
-      size = picture * wide;
-      break;
-    case VideoAspectRatio::FitInside:
-      size = picture * std::min(wide, high);
-      break;
-    case VideoAspectRatio::FitOutside:
-      size = picture * std::max(wide, high);
-      break;
-    case VideoAspectRatio::Stretch:
-      size = target;
-      break;
+    case VideoAspectRatio::NoScaling: break;
+    case VideoAspectRatio::FitVertically: size = picture * high; break;
+    case VideoAspectRatio::FitHorizontally: size = picture * wide; break;
+    case VideoAspectRatio::FitInside: size = picture * std::min(wide, high); break;
+    case VideoAspectRatio::FitOutside: size = picture * std::max(wide, high); break;
+    case VideoAspectRatio::Stretch: size = target; break;
   }
   const Vector2 corner = (target - size) / 2.0F;
   return {corner.x, corner.y, size.x, size.y};
@@ -57,8 +46,7 @@ Rect PlacePicture(Vector2 picture, Vector2 target, VideoAspectRatio mode) {
 void PictureDrawing::Draw(const Texture& picture, const RenderTexture& target,
                           VideoAspectRatio mode, float alpha) {
   const Vector2 targetSize(target.Width(), target.Height());
-  const Rect area =
-      PlacePicture(Vector2(picture.Width(), picture.Height()), targetSize, mode);
+  const Rect area = PlacePicture(Vector2(picture.Width(), picture.Height()), targetSize, mode);
   if (!mesh_) mesh_ = MakeCounted<Mesh>();
   mesh_->SetData(QuadOver(area, std::clamp(alpha, 0.F, 1.F)));
   properties_.Set(kMainTex, Handle<Texture>(const_cast<Texture*>(&picture)));

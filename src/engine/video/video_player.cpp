@@ -53,7 +53,8 @@ void VideoPlayer::SetControlledAudioTrackCount(int count) {
 }
 
 void VideoPlayer::EnableAudioTrack(int track, bool enabled) {
-  if (track >= 0 && track < kMostAudioTracks) tracks_[static_cast<std::size_t>(track)].enabled = enabled;
+  if (track >= 0 && track < kMostAudioTracks)
+    tracks_[static_cast<std::size_t>(track)].enabled = enabled;
 }
 
 bool VideoPlayer::IsAudioTrackEnabled(int track) const {
@@ -61,7 +62,8 @@ bool VideoPlayer::IsAudioTrackEnabled(int track) const {
 }
 
 void VideoPlayer::SetTargetAudioSource(int track, AudioSource* source) {
-  if (track >= 0 && track < kMostAudioTracks) tracks_[static_cast<std::size_t>(track)].source = source;
+  if (track >= 0 && track < kMostAudioTracks)
+    tracks_[static_cast<std::size_t>(track)].source = source;
 }
 
 AudioSource* VideoPlayer::GetTargetAudioSource(int track) const {
@@ -98,9 +100,7 @@ void VideoPlayer::Play() {
       playWhenPrepared_ = true;
       Prepare();
       return;
-    case State::Preparing:
-      playWhenPrepared_ = true;
-      return;
+    case State::Preparing: playWhenPrepared_ = true; return;
     case State::Prepared:
       state_ = State::Playing;
       startedThisFrame_ = true;
@@ -109,8 +109,7 @@ void VideoPlayer::Play() {
       state_ = State::Playing;
       if (AudioSource* source = SoundTarget()) source->UnPause();
       return;
-    case State::Playing:
-      return;
+    case State::Playing: return;
   }
 }
 
@@ -175,7 +174,8 @@ void VideoPlayer::Receive(MovieFeed::Delivery delivery) {
   const bool hasPicture = std::ranges::any_of(
       pictures_, [](const MoviePiece& piece) { return piece.kind == MoviePiece::Kind::Picture; });
   if (!hasPicture) {
-    if (feed_->IsAtEnd() || !pictures_.empty()) return Fail("not one of its pictures can be decoded");
+    if (feed_->IsAtEnd() || !pictures_.empty())
+      return Fail("not one of its pictures can be decoded");
     return RequestPieces();
   }
   state_ = State::Prepared;

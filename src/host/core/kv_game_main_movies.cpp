@@ -128,8 +128,7 @@ struct Intro {
         ReleaseTexture();
         Complete();
         return;
-      default:
-        return;
+      default: return;
     }
   }
 

@@ -128,13 +128,13 @@ TEST_F(Movies, ALoopingMovieStartsOverAtEachEnd) {
   const std::vector<int> shown = PlayFor(3 * 30 + 20);
   const std::vector<int> distinct = Distinct(shown);
   ASSERT_GE(distinct.size(), 31U);
-  EXPECT_EQ(std::vector(distinct.begin(), distinct.begin() + 31),
-            [] {
-              std::vector<int> three = Upto(10);
-              for (int round = 0; round < 2; ++round) three.insert(three.end(), {0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
-              three.push_back(0);
-              return three;
-            }());
+  EXPECT_EQ(std::vector(distinct.begin(), distinct.begin() + 31), [] {
+    std::vector<int> three = Upto(10);
+    for (int round = 0; round < 2; ++round)
+      three.insert(three.end(), {0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
+    three.push_back(0);
+    return three;
+  }());
   EXPECT_EQ(ends, 3);
   EXPECT_TRUE(player->IsPlaying());
 }
@@ -168,8 +168,8 @@ TEST_F(Movies, AMovieCutShortPlaysWhatItHoldsAndEndsOnce) {
   EXPECT_LT(distinct.size(), 30U);
   EXPECT_EQ(distinct, Upto(static_cast<int>(distinct.size())));
   EXPECT_EQ(ends, 1);
-  EXPECT_THAT(log.Lines(),
-              ElementsAre(AllOf(StartsWith("video: " + file.string()), HasSubstr("what can be read plays"))));
+  EXPECT_THAT(log.Lines(), ElementsAre(AllOf(StartsWith("video: " + file.string()),
+                                             HasSubstr("what can be read plays"))));
 }
 
 TEST_F(Movies, ADamagedMoviePlaysOnAndEndsOnce) {
@@ -187,7 +187,7 @@ TEST_F(Movies, ADamagedMoviePlaysOnAndEndsOnce) {
 
 struct Unreadable {
   const char* name;
-  const char* url;  // "@" stands for the scratch folder
+  const char* url;      // "@" stands for the scratch folder
   const char* content;  // of the file at the url; none for no file
   const char* cause;
 };
@@ -212,10 +212,11 @@ TEST_P(UnreadableMovies, AreLoggedWithTheirPathAndCauseAndNeverEnd) {
 
 INSTANTIATE_TEST_SUITE_P(
     , UnreadableMovies,
-    testing::Values(Unreadable{"Missing", "@none.mp4", nullptr, "No such file"},
-                    Unreadable{"NotAMovie", "@notes.mp4", "these are notes, not pictures", "Invalid data"},
-                    Unreadable{"Empty", "@empty.mp4", "", "Invalid data"},
-                    Unreadable{"OnAServer", "http://127.0.0.1:9/movie.mp4", nullptr, "only local files"}),
+    testing::Values(
+        Unreadable{"Missing", "@none.mp4", nullptr, "No such file"},
+        Unreadable{"NotAMovie", "@notes.mp4", "these are notes, not pictures", "Invalid data"},
+        Unreadable{"Empty", "@empty.mp4", "", "Invalid data"},
+        Unreadable{"OnAServer", "http://127.0.0.1:9/movie.mp4", nullptr, "only local files"}),
     testing::PrintToStringParamName());
 
 TEST_F(Movies, AnAddressOfALocalFileIsPlayed) {

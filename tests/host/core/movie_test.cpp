@@ -157,7 +157,8 @@ TEST_F(MovieIntoTexture, ALoopingOneNeverEnds) {
   Frame(100);
   EXPECT_EQ(Eval<int>("ended"), 0);
   EXPECT_TRUE(Eval<bool>("screen:GetComponent(Engine.VideoPlayer).isPlaying"));
-  EXPECT_TRUE(Eval<bool>("screen:GetComponent(Engine.UI.RawImage).texture.width == Engine.Screen.width"));
+  EXPECT_TRUE(
+      Eval<bool>("screen:GetComponent(Engine.UI.RawImage).texture.width == Engine.Screen.width"));
 }
 
 TEST_F(MovieIntoTexture, AnotherEndsOnceAndKeepsItsTexture) {

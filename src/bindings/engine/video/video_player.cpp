@@ -53,15 +53,15 @@ void Lua_Engine_VideoAspectRatio::reg(lua_State* l) {
 }
 
 void Lua_Engine_VideoRenderMode::reg(lua_State* l) {
-  script::Enum<VideoRenderMode>(l, "Engine.VideoRenderMode",
-                                {{"RenderTexture", VideoRenderMode::RenderTexture},
-                                 {"APIOnly", VideoRenderMode::APIOnly}});
+  script::Enum<VideoRenderMode>(
+      l, "Engine.VideoRenderMode",
+      {{"RenderTexture", VideoRenderMode::RenderTexture}, {"APIOnly", VideoRenderMode::APIOnly}});
 }
 
 void Lua_Engine_VideoAudioOutputMode::reg(lua_State* l) {
-  script::Enum<VideoAudioOutputMode>(l, "Engine.VideoAudioOutputMode",
-                                     {{"None", VideoAudioOutputMode::None},
-                                      {"AudioSource", VideoAudioOutputMode::AudioSource}});
+  script::Enum<VideoAudioOutputMode>(
+      l, "Engine.VideoAudioOutputMode",
+      {{"None", VideoAudioOutputMode::None}, {"AudioSource", VideoAudioOutputMode::AudioSource}});
 }
 
 }  // namespace kv

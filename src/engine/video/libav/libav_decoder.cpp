@@ -107,8 +107,8 @@ class LibavDecoder final : public MovieDecoder {
     if (!IsUsableSize(video_.codec->width, video_.codec->height))
       return Fail(problem, SizeProblem(video_.codec->width, video_.codec->height));
 
-    const int sound = av_find_best_stream(format_.get(), AVMEDIA_TYPE_AUDIO, -1, video_.stream,
-                                          nullptr, 0);
+    const int sound =
+        av_find_best_stream(format_.get(), AVMEDIA_TYPE_AUDIO, -1, video_.stream, nullptr, 0);
     if (sound >= 0) OpenSound(sound);
 
     DescribeFormat(pictures);
@@ -238,7 +238,8 @@ class LibavDecoder final : public MovieDecoder {
                                                             : nullptr;
     if (track) {
       const int sent = avcodec_send_packet(track->codec.get(), packet_.get());
-      if (sent < 0 && sent != AVERROR(EAGAIN)) Note("a damaged stretch was skipped: " + Describe(sent));
+      if (sent < 0 && sent != AVERROR(EAGAIN))
+        Note("a damaged stretch was skipped: " + Describe(sent));
     }
     av_packet_unref(packet_.get());
   }
@@ -269,10 +270,9 @@ class LibavDecoder final : public MovieDecoder {
       Note("a picture was left out, as " + SizeProblem(frame.width, frame.height));
       return false;
     }
-    scaler_.reset(sws_getCachedContext(scaler_.release(), frame.width, frame.height,
-                                       static_cast<AVPixelFormat>(frame.format), frame.width,
-                                       frame.height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr,
-                                       nullptr, nullptr));
+    scaler_.reset(sws_getCachedContext(
+        scaler_.release(), frame.width, frame.height, static_cast<AVPixelFormat>(frame.format),
+        frame.width, frame.height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
     if (!scaler_) {
       Note("a picture was left out, as its pixel format cannot be converted");
       return false;
@@ -287,8 +287,8 @@ class LibavDecoder final : public MovieDecoder {
     const int rowBytes = frame.width * 4;
     piece.rgba.resize(static_cast<std::size_t>(rowBytes) * frame.height);
     // Written from the last row up, as textures count their rows.
-    std::array<std::uint8_t*, 4> rows = {piece.rgba.data() + static_cast<std::size_t>(rowBytes) *
-                                                                  (frame.height - 1)};
+    std::array<std::uint8_t*, 4> rows = {piece.rgba.data() +
+                                         static_cast<std::size_t>(rowBytes) * (frame.height - 1)};
     std::array<int, 4> strides = {-rowBytes};
     sws_scale(scaler_.get(), frame.data, frame.linesize, 0, frame.height, rows.data(),
               strides.data());
@@ -311,8 +311,8 @@ class LibavDecoder final : public MovieDecoder {
     if (room <= 0) return false;
     piece.samples.resize(static_cast<std::size_t>(room) * MoviePiece::kSoundChannels);
     auto* output = reinterpret_cast<uint8_t*>(piece.samples.data());
-    const int made = swr_convert(resampler_.get(), &output, room,
-                                 const_cast<const uint8_t**>(input), count);
+    const int made =
+        swr_convert(resampler_.get(), &output, room, const_cast<const uint8_t**>(input), count);
     if (made <= 0) return false;
     piece.samples.resize(static_cast<std::size_t>(made) * MoviePiece::kSoundChannels);
     piece.kind = MoviePiece::Kind::Sound;
