@@ -38,10 +38,14 @@ void SoundStream::Stop() {
 
 void SoundStream::Enqueue(std::span<const float> samples, int channels, int rate) {
   if (state_ == State::Stopped || !voice_ || samples.empty()) return;
+  // A voice that ran dry would play again what it had played: that goes first.
+  SoundDevice::DropPlayed(*voice_);
   SoundDevice::Enqueue(*voice_, samples, channels, rate);
   queued_ = SoundDevice::QueuedBuffers(*voice_);
-  if (state_ == State::Playing && !SoundDevice::IsVoicePlaying(*voice_))
+  if (state_ == State::Playing && !SoundDevice::IsVoicePlaying(*voice_)) {
+    SoundDevice::Configure(*voice_, Settings());
     SoundDevice::Resume(*voice_);
+  }
 }
 
 void SoundStream::Update() {
