@@ -11,6 +11,7 @@
 #include "engine/base/log.h"
 #include "engine/base/preferences.h"
 #include "engine/device/screen.h"
+#include "engine/scene/frame_loop.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/events/event_system.h"
 #include "engine/ui/events/input_module.h"
@@ -52,8 +53,12 @@ struct Handlers {
   Action onReplaced;  // lets go of what the earlier playing held
 };
 
+// Never destroyed, since it holds handles, which cannot be let go of once the program ends.
 std::vector<Handlers>& Registered() {
-  static std::vector<Handlers> registered;
+  static std::vector<Handlers>& registered = []() -> std::vector<Handlers>& {
+    FrameLoop::At(Stage::Shutdown) += [] { Registered().clear(); };
+    return *new std::vector<Handlers>;
+  }();
   return registered;
 }
 
