@@ -1,15 +1,19 @@
 # Each folder of src/ is one target, called a layer.
 
-# kv_layer([USES layer...] [PUBLIC library...] [PRIVATE library...])
+# kv_layer([USES layer...] [PUBLIC library...] [PRIVATE library...] [EXCLUDE subfolder...])
 #
-# Builds the sources below the current folder as kv_<folder>, for instance kv_engine_scene.
+# Builds the sources below the current folder as kv_<folder>, for instance kv_engine_scene. An
+# excluded subfolder holds sources that the folder builds otherwise.
 # Linking it brings in every object file of the layer and of those it uses: a static library would
 # drop the component types that only scene files name.
 function(kv_layer)
-  cmake_parse_arguments(ARG "" "" "USES;PUBLIC;PRIVATE" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "USES;PUBLIC;PRIVATE;EXCLUDE" ${ARGN})
   file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR})
   string(REPLACE "/" "_" name "kv_${folder}")
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
+  foreach(excluded IN LISTS ARG_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${excluded}/")
+  endforeach()
   list(TRANSFORM ARG_USES PREPEND kv_)
 
   add_library(${name} OBJECT ${sources})

@@ -1,6 +1,7 @@
 #include "bindings/bind_lists.h"
 
 #include "bindings/engine/assets.h"
+#include "bindings/engine/audio.h"
 #include "bindings/engine/base.h"
 #include "bindings/engine/cutscene.h"
 #include "bindings/engine/device.h"
@@ -9,6 +10,7 @@
 #include "bindings/engine/physics.h"
 #include "bindings/engine/scene.h"
 #include "bindings/engine/ui.h"
+#include "bindings/engine/video.h"
 #include "bindings/engine/web.h"
 #include "bindings/host/adapters.h"
 #include "bindings/host/core.h"
@@ -134,6 +136,14 @@ script::BindList BindEngine::GetBindList() {
       Lua_Engine_Skybox::reg,
       Lua_Engine_QualitySettings::reg,
       Lua_Engine_ParticleSystem::reg,
+
+      // Movies, and the audio sources that carry their sound.
+      Lua_Engine_AudioListener::reg,
+      Lua_Engine_AudioSource::reg,
+      Lua_Engine_VideoAspectRatio::reg,
+      Lua_Engine_VideoRenderMode::reg,
+      Lua_Engine_VideoAudioOutputMode::reg,
+      Lua_Engine_VideoPlayer::reg,
 
       Lua_Engine_Collider::reg,
       Lua_Engine_BoxCollider::reg,

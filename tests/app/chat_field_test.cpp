@@ -41,6 +41,7 @@ TEST_F(SampleChat, WhatIsTypedSelectedCutAndPastedIsSentToTheScripts) {
   Process host = Launch({"--size", "640x360"});
   const std::string window = display.AwaitWindow("Meadow");
   host.AwaitOutput("ready");
+  host.AwaitOutput("The intro is over");  // the movie's canvas takes the clicks until then
 
   // The field's middle lies 50 units above the bottom, which the canvas halves at this size.
   display.Xdotool({"mousemove", "--window", window, "320", "335", "click", "1"});

@@ -51,6 +51,7 @@ TEST_F(KvhostWindow, TheMouseClicksTheSamplesButtonsAndDragsItsCamera) {
   Process host = Launch({"--size", "320x180"});
   const std::string window = display.AwaitWindow("Meadow");
   host.AwaitOutput("ready");
+  host.AwaitOutput("The intro is over");
 
   display.Xdotool({"mousemove", "--window", window, "200", "60", "mousedown", "1"});
   host.AwaitOutput("touched");

@@ -5,6 +5,7 @@ local Score = require "lua.score"
 local Hud = require "lua.ui.hud"
 local Dusk = require "lua.world.dusk"
 local Photo = require "lua.ui.photo"
+local IntroMovie = require "lua.ui.intro"
 local FollowCamera = require "lua.world.follow_camera"
 local Gatherer = require "lua.world.gatherer"
 local Intro = require "lua.world.intro"
@@ -18,6 +19,7 @@ local Scenery = require "lua.world.scenery"
 function main()
   print("Welcome to " .. Engine.Application.productName)
   math.randomseed(7)
+  IntroMovie.Play()
 
   -- The loader finds the files of assets/ in the bundles that kvpack made of them.
   local loader = KvAssetBundleLoader.Instance()

@@ -204,6 +204,44 @@ std::int64_t SoundDevice::FrameOffset(unsigned voice) {
   return offset;
 }
 
+void SoundDevice::Enqueue(unsigned voice, std::span<const float> samples, int channels, int rate) {
+  if (!IsOpen() || samples.empty()) return;
+  ALuint buffer = 0;
+  alGetError();
+  alGenBuffers(1, &buffer);
+  alBufferData(buffer, channels == 2 ? AL_FORMAT_STEREO_FLOAT32 : AL_FORMAT_MONO_FLOAT32,
+               samples.data(), static_cast<ALsizei>(samples.size_bytes()), rate);
+  if (alGetError() == AL_NO_ERROR) alSourceQueueBuffers(voice, 1, &buffer);
+  if (alGetError() != AL_NO_ERROR) alDeleteBuffers(1, &buffer);
+}
+
+int SoundDevice::DropPlayed(unsigned voice) {
+  if (!IsOpen()) return 0;
+  ALint played = 0;
+  alGetSourcei(voice, AL_BUFFERS_PROCESSED, &played);
+  std::vector<ALuint> buffers(static_cast<std::size_t>(std::max(played, 0)));
+  if (buffers.empty()) return 0;
+  alSourceUnqueueBuffers(voice, played, buffers.data());
+  alDeleteBuffers(played, buffers.data());
+  return played;
+}
+
+int SoundDevice::QueuedBuffers(unsigned voice) {
+  ALint queued = 0;
+  alGetSourcei(voice, AL_BUFFERS_QUEUED, &queued);
+  return queued;
+}
+
+void SoundDevice::Resume(unsigned voice) { alSourcePlay(voice); }
+
+void SoundDevice::Pause(unsigned voice) { alSourcePause(voice); }
+
+void SoundDevice::DropQueue(unsigned voice) {
+  if (!IsOpen()) return;
+  alSourceStop(voice);
+  DropPlayed(voice);  // once stopped, every buffer counts as played
+}
+
 void SoundDevice::PlaceListener(Vector3 position, Vector3 velocity, Vector3 forward, Vector3 up) {
   if (!IsOpen()) return;
   ALfloat at[3], speed[3], front[3], top[3];

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/audio/sound_clip.h"
@@ -44,6 +45,15 @@ class SoundDevice {
   static void Halt(unsigned voice);
   static bool IsVoicePlaying(unsigned voice);
   static std::int64_t FrameOffset(unsigned voice);  // within its buffer
+
+  // Sound that arrives while it plays: stretches queued on a voice, each in a buffer of its own.
+  // A voice that has played all that was queued stops, and Resume sets it going again.
+  static void Enqueue(unsigned voice, std::span<const float> samples, int channels, int rate);
+  static int DropPlayed(unsigned voice);  // deletes their buffers; gives how many
+  static int QueuedBuffers(unsigned voice);
+  static void Resume(unsigned voice);
+  static void Pause(unsigned voice);
+  static void DropQueue(unsigned voice);  // stops the voice first
 
   static void PlaceListener(Vector3 position, Vector3 velocity, Vector3 forward, Vector3 up);
 

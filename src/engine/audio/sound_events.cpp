@@ -23,6 +23,7 @@ struct Runtime {
   std::map<std::string, std::shared_ptr<SoundEvent>, std::less<>> events;
   std::map<std::string, std::shared_ptr<VolumeGroup>, std::less<>> groups;
   std::vector<std::weak_ptr<SoundInstance>> instances;
+  std::vector<std::weak_ptr<SoundStream>> streams;
   std::array<std::optional<ListenerPlacement>, SoundEvents::kMostListeners> listeners;
   std::array<bool, SoundEvents::kMostListeners> present{};
 };
@@ -37,6 +38,10 @@ Runtime& TheRuntime() {
         if (const auto instance = weak.lock()) instance->Stop(SoundStop::Immediate);
       }
       TheRuntime().instances.clear();
+      for (const auto& weak : TheRuntime().streams) {
+        if (const auto stream = weak.lock()) stream->Close();
+      }
+      TheRuntime().streams.clear();
       LoadedClip::ForgetAll();
       SoundDevice::Close();
       TheRuntime().banksRead = false;
@@ -164,6 +169,10 @@ void Step() {
   for (const auto& weak : instances) {
     if (const auto instance = weak.lock()) instance->Update(seconds);
   }
+  std::erase_if(runtime.streams, [](const auto& weak) { return weak.expired(); });
+  for (const auto& weak : std::vector(runtime.streams)) {
+    if (const auto stream = weak.lock()) stream->Update();
+  }
   SoundDevice::Render(seconds);
   for (const auto& weak : instances) {
     if (const auto instance = weak.lock()) instance->Measure(seconds);
@@ -219,6 +228,10 @@ SoundStats SoundEvents::Stats() {
 
 void SoundEvents::Track(std::shared_ptr<SoundInstance> instance) {
   TheRuntime().instances.push_back(instance);
+}
+
+void SoundEvents::Track(const std::shared_ptr<SoundStream>& stream) {
+  TheRuntime().streams.push_back(stream);
 }
 
 }  // namespace kv

@@ -10,6 +10,7 @@
 
 #include "engine/audio/sound_event.h"
 #include "engine/audio/sound_instance.h"
+#include "engine/audio/sound_stream.h"
 
 namespace kv {
 
@@ -47,6 +48,8 @@ class SoundEvents {
 
   // For SoundInstance: the instances that the runtime steps each frame.
   static void Track(std::shared_ptr<SoundInstance> instance);
+  // For SoundStream, which the runtime steps before it mixes, and closes before the device.
+  static void Track(const std::shared_ptr<SoundStream>& stream);
 };
 
 }  // namespace kv

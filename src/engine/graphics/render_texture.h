@@ -17,6 +17,13 @@ class RenderTexture : public Texture {
   int Height() const override { return height_; }
   int DepthBits() const { return depthBits_; }
 
+  // From a pool: a released texture of the same size is lent again, and one left unused for a
+  // second of frames is let go of. A lent texture keeps the pixels of its last use.
+  static Handle<RenderTexture> GetTemporary(int width, int height, int depthBits = 0);
+  // Nothing for a texture that did not come from the pool, or that is already back.
+  static void ReleaseTemporary(RenderTexture* texture);
+  static int TemporaryCount();  // lent and kept
+
  private:
   int width_;
   int height_;

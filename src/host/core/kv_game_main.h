@@ -45,6 +45,19 @@ class KvGameMain : public Behaviour {
   // For the Android side's word that the expansion file has been downloaded.
   void addObbCallBack(Action action);
 
+  // The intro movie, on the start canvas's surface "Panel/start_movie": with bCanPass, the first
+  // click ever shows the skip hint "Panel/LabPass" and a second one skips. onEnd runs once, at the
+  // end or the skip. aspectRatio is a VideoAspectRatio. A looping intro plays once.
+  void PlayMovie(SceneObject& bgCanvas, const std::string& moviePath, bool bLoop, bool bCanPass,
+                 Action onEnd, int aspectRatio);
+  // A movie into the first raw image on the target, for backgrounds. Without bLoop, onEnd runs
+  // at the end; the texture stays until the next call for the same target.
+  void PlayMovieRenderTexture(SceneObject& target, const std::string& moviePath, bool bLoop,
+                              ScriptFunction onEnd, int aspectRatio);
+  // Plays nothing: logs the path and runs onEnd a second later.
+  void playMovie(SceneObject& bgCanvas, const std::string& moviePath, bool bLoop, bool bCanPass,
+                 Action onEnd);
+
   static void RegisterPauseAndResumeFunc(KvGameMain& host, ScriptFunction pauseFunc,
                                          ScriptFunction resumeFunc);
   static void PauseEditor() {}

@@ -12,6 +12,8 @@ void Lua_KvGameMain::reg(lua_State* l) {
       .Method<&KvGameMain::HideSplash>("HideSplash")
       .Method<&KvGameMain::GetSdkTag>("GetSdkTag")
       .Method<&KvGameMain::GetNeedWaitForSdkInit>("GetNeedWaitForSdkInit")
+      .Method<&KvGameMain::PlayMovie>("PlayMovie")
+      .Method<&KvGameMain::PlayMovieRenderTexture>("PlayMovieRenderTexture")
       .Static<&KvGameMain::GetInstance>("GetInstance")
       .Static<&KvGameMain::GC_Collect>("GC_Collect")
       .Static<&KvGameMain::RegisterPauseAndResumeFunc>("RegisterPauseAndResumeFunc")

@@ -1,0 +1,11 @@
+// The binding classes of engine/audio.
+#pragma once
+
+#include "bindings/binding.h"
+
+namespace kv {
+
+KV_BINDING(Lua_Engine_AudioSource);
+KV_BINDING(Lua_Engine_AudioListener);
+
+}  // namespace kv
