@@ -202,6 +202,7 @@ script::BindList BindCustom::GetBindList() {
       Lua_EmojiImage::reg,
       Lua_EmojiPanel::reg,
       Lua_EmojiUtils::reg,
+      Lua_RichText::reg,
   };
 }
 

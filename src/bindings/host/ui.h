@@ -22,4 +22,6 @@ KV_BINDING(Lua_EmojiImage);
 KV_BINDING(Lua_EmojiPanel);
 KV_BINDING(Lua_EmojiUtils);
 
+KV_BINDING(Lua_RichText);
+
 }  // namespace kv

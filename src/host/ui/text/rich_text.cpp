@@ -1,0 +1,621 @@
+#include "host/ui/text/rich_text.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "engine/base/describe.h"
+#include "engine/base/guarded.h"
+#include "engine/base/log.h"
+#include "engine/base/unicode.h"
+#include "engine/scene/scene_object.h"
+#include "host/resources/kv_sprite_manager.h"
+#include "host/ui/kv_listener_adapter.h"
+#include "host/ui/text/emoji_utils.h"
+
+namespace kv {
+namespace {
+
+constexpr char16_t kPlaceholder = u'\u3000';  // an ideographic space
+constexpr int kBottomLeft = 3;
+
+// All three read line breaks as any other character.
+const Pattern& s_Regex() {
+  static const Pattern pattern(u"<img name=(.+?) size=(\\d*\\.?\\d+%?) />", {.dotAll = true});
+  return pattern;
+}
+const Pattern& s_EmojiRegex() {
+  static const Pattern pattern(u"<emoji=([0-9]+?)/>", {.dotAll = true});
+  return pattern;
+}
+const Pattern& s_HrefRegex() {
+  static const Pattern pattern(u"<href=(.*?)>(.*?)(</h>)", {.dotAll = true});
+  return pattern;
+}
+
+std::u16string s_TextBuilder;
+PatternMatches s_Matches;
+bool s_Updating = false;  // no pass runs inside another, since they share the builder
+
+// Marks the pipeline as running however it ends.
+class Updating {
+ public:
+  Updating() {
+    if (s_Updating) {
+      throw Error(ErrorKind::InvalidOperation, "a rich text was set while one was being set");
+    }
+    s_Updating = true;
+  }
+  ~Updating() { s_Updating = false; }
+  Updating(const Updating&) = delete;
+  Updating& operator=(const Updating&) = delete;
+};
+
+template <class T>
+class Raise {
+ public:
+  Raise(T& flag, T value) : flag_(flag), before_(std::exchange(flag, value)) {}
+  ~Raise() { flag_ = before_; }
+  Raise(const Raise&) = delete;
+  Raise& operator=(const Raise&) = delete;
+
+ private:
+  T& flag_;
+  T before_;
+};
+
+std::u16string Widened(std::string_view ascii) { return {ascii.begin(), ascii.end()}; }
+
+int Int(std::size_t value) { return static_cast<int>(value); }
+
+// The size group: digits with a point, and perhaps a percent sign, which counts in font sizes.
+float ReadSize(std::u16string_view text, float realFontSize) {
+  const bool percent = !text.empty() && text.back() == u'%';
+  if (percent) text.remove_suffix(1);
+  const std::string digits(text.begin(), text.end());
+  double value = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  if (error == std::errc::result_out_of_range) {
+    // Too large, or so small that it is nothing.
+    const bool whole = digits.find_first_of("123456789") < digits.find('.');
+    value = whole ? RichText::kMaxImageSize : 0;
+  }
+  if (percent) value = value / 100 * realFontSize;
+  if (value == 0) value = realFontSize;
+  return static_cast<float>(std::min<double>(value, RichText::kMaxImageSize));
+}
+
+// The bounding boxes of a run of quads, a new one wherever the run goes on to the next line:
+// back to the left of the box, or wholly below it.
+class LineBoxes {
+ public:
+  explicit LineBoxes(std::vector<Rect>& boxes) : boxes_(boxes) {}
+
+  void Add(std::span<const UIVertex> quad) {
+    Vector2 low(quad[0].position);
+    Vector2 high = low;
+    for (const UIVertex& vertex : quad) {
+      low = glm::min(low, Vector2(vertex.position));
+      high = glm::max(high, Vector2(vertex.position));
+    }
+    if (open_ && (low.x < low_.x || high.y < low_.y)) Finish();
+    low_ = open_ ? glm::min(low_, low) : low;
+    high_ = open_ ? glm::max(high_, high) : high;
+    open_ = true;
+  }
+
+  void Finish() {
+    if (!open_) return;
+    boxes_.push_back({low_.x, low_.y, high_.x - low_.x, high_.y - low_.y});
+    open_ = false;
+  }
+
+ private:
+  std::vector<Rect>& boxes_;
+  bool open_ = false;
+  Vector2 low_{0};
+  Vector2 high_{0};
+};
+
+}  // namespace
+
+const Type RichText::kType = Describe<RichText>("RichText");
+const Type RichText::HrefClickEvent::kType =
+    Describe<RichText::HrefClickEvent>("RichText.HrefClickEvent");
+
+RichText::RichText() { Take({EventTriggerType::PointerClick}); }
+
+// A text that never became active has had no OnDestroy.
+RichText::~RichText() {
+  Guarded([this] { ReleaseSprites(); });
+  Guarded([this] { ReleaseLuaFuncs(); });
+}
+
+// So that formatting cannot fail, nor make a text of any length from a few digits.
+void RichText::SetEmojiFormatStr(std::string format) {
+  for (std::size_t at = 0; at < format.size(); ++at) {
+    const std::string_view rest = std::string_view(format).substr(at);
+    if (rest.starts_with("{{") || rest.starts_with("}}")) {
+      ++at;
+    } else if (rest.starts_with("{0}")) {
+      at += 2;
+    } else if (rest[0] == '{' || rest[0] == '}') {
+      throw Error(ErrorKind::Argument,
+                  "the emoji format \"{}\" may hold only {{0}}, {{{{ and }}}} in braces", format);
+    }
+  }
+  emojiFormatStr = std::move(format);
+}
+
+void RichText::SetRichText(std::optional<std::u16string> text) {
+  if (text == m_LastText) return;
+  m_LastText = text;
+  std::u16string shown = UpdateStr(text.value_or(u""));
+  // New emoji records are measured even where the text shown stays the same.
+  const bool same = shown == GetText();
+  TextExtend::SetText(std::move(shown));
+  if (same) SetVerticesDirty();
+}
+
+std::u16string RichText::UpdateStr(const std::u16string& text) {
+  const Updating updating;
+  m_OutputText = text;
+  if (text.empty()) {
+    HideEverything();
+    return {};
+  }
+  ReplaceImages();
+  GetOutputText();
+  std::ranges::replace(m_OutputText, u' ', s_NoBreakingSpace[0]);
+  // The records are gone once the text is destroyed.
+  if (s_IsEmojiOn && emojiReplaceInfoList) {
+    m_OutputText = GetEmojiFilterStr(m_OutputText);
+  } else {
+    // Records of an earlier text would hide characters of this one.
+    if (emojiReplaceInfoList) emojiReplaceInfoList->clear();
+    emojiTags.clear();
+    UpdateEmojiImages();
+  }
+
+  // Images and links were found in the text before the emoji pass.
+  for (int& image : m_ImagesVertexIndex) image = AfterEmojiPass(image / 4) * 4 + kBottomLeft;
+  for (HrefInfo& link : m_HrefInfos) {
+    link.startIndex = AfterEmojiPass(link.startIndex / 4) * 4;
+    link.endIndex = AfterEmojiPass((link.endIndex + 1) / 4) * 4 - 1;
+  }
+  return m_OutputText;
+}
+
+// An empty text shows nothing: no images, emoji or links of the one before.
+void RichText::HideEverything() {
+  m_ImagesVertexIndex.clear();
+  for (const Handle<UIImage>& image : m_ImagesPool) {
+    if (image) image->SetEnabled(false);
+  }
+  if (emojiReplaceInfoList) emojiReplaceInfoList->clear();
+  emojiTags.clear();
+  UpdateEmojiImages();
+  m_HrefInfos.clear();
+}
+
+float RichText::PlaceholderCount(float size) const {
+  return m_RealFontSize > 0 ? std::ceil(size / static_cast<float>(m_RealFontSize)) : 0;
+}
+
+void RichText::ReplaceImages() {
+  m_ImagesVertexIndex.clear();
+  const RectTransform& rectangle = GetRectTransform();
+  const Vector2 pivot = rectangle.Pivot();
+  const auto realFontSize = static_cast<float>(m_RealFontSize);
+  s_TextBuilder.clear();
+  const PatternMatches& matches = s_Matches;
+  s_Regex().FindAll(m_OutputText, s_Matches);
+  std::size_t copied = 0;
+  int offset = 0;
+  for (std::size_t k = 0; k < matches.Count(); ++k) {
+    const TextSpan& match = matches.Group(k, 0);
+    const int position = Int(match.position) + offset;
+    m_ImagesVertexIndex.push_back(position);
+
+    PruneImages();
+    while (m_ImagesPool.size() < m_ImagesVertexIndex.size()) {
+      SceneObject& object = SceneObject::Create("RichTextImg_" + std::to_string(position));
+      object.SetLayer(GetSceneObject().Layer());
+      auto& image = object.AddComponent<UIImage>();
+      Transform& transform = image.GetTransform();
+      transform.SetParent(&GetTransform(), /*worldPositionStays=*/true);
+      transform.SetLocalPosition({});
+      transform.SetLocalRotation({});
+      transform.SetLocalScale(Vector3(1.2F));
+      m_ImagesPool.emplace_back(&image);
+      imagePaths.emplace_back();
+    }
+
+    const float size = ReadSize(matches.Group(k, 2).In(m_OutputText), realFontSize);
+    LoadImageSprite(k, std::u16string(matches.Group(k, 1).In(m_OutputText)));
+    // Anchored at the text's pivot, which is where its vertices count from.
+    RectTransform& placed = m_ImagesPool[k]->GetRectTransform();
+    placed.SetPivot(pivot);
+    placed.SetAnchorMin(pivot);
+    placed.SetAnchorMax(pivot);
+    placed.SetSizeDelta({size, size});
+
+    const int placeholders = static_cast<int>(PlaceholderCount(size));
+    s_TextBuilder.append(m_OutputText, copied, match.position - copied);
+    s_TextBuilder.append(static_cast<std::size_t>(std::max(placeholders, 0)), kPlaceholder);
+    offset += std::max(placeholders, 0) - Int(match.length);
+    copied = match.End();
+  }
+  s_TextBuilder.append(m_OutputText, copied);
+  m_OutputText = s_TextBuilder;
+  // At a real size of 0 nothing of the text is shown, and no image either.
+  const std::size_t shown = m_RealFontSize > 0 ? m_ImagesVertexIndex.size() : 0;
+  for (std::size_t i = 0; i < m_ImagesPool.size(); ++i) {
+    if (m_ImagesPool[i]) m_ImagesPool[i]->SetEnabled(i < shown);
+  }
+}
+
+void RichText::PruneImages() {
+  for (std::size_t i = m_ImagesPool.size(); i-- > 0;) {
+    if (m_ImagesPool[i]) continue;
+    ReleaseSprite(imagePaths[i]);
+    m_ImagesPool.erase(m_ImagesPool.begin() + static_cast<std::ptrdiff_t>(i));
+    imagePaths.erase(imagePaths.begin() + static_cast<std::ptrdiff_t>(i));
+  }
+}
+
+// The new sprite is taken before the old one is given back, so that a shared atlas stays.
+void RichText::LoadImageSprite(std::size_t image, const std::u16string& path) {
+  UIImage& shown = *m_ImagesPool[image];
+  const std::string wanted = ToUtf8(path);
+  if (const Sprite* sprite = shown.GetSprite(); sprite && sprite->Name() == wanted) return;
+  KvSpriteManager* cache = KvSpriteManager::Instance();
+  if (!cache) return;
+  spriteName = path;
+  shown.SetSprite(cache->LoadSprite(wanted));
+  std::u16string held = std::exchange(imagePaths[image], path);
+  ReleaseSprite(held);
+}
+
+void RichText::ReleaseSprite(std::u16string& path) {
+  if (path.empty()) return;
+  const std::string given = ToUtf8(std::exchange(path, {}));
+  if (KvSpriteManager* cache = KvSpriteManager::Instance()) cache->ReleaseSprite(given, true);
+}
+
+void RichText::ReleaseSprites() {
+  for (std::u16string& path : imagePaths) ReleaseSprite(path);
+}
+
+// Turns the positions of images into vertex indices, four to a character, as links have them.
+void RichText::GetOutputText() {
+  s_TextBuilder.clear();
+  m_HrefInfos.clear();
+  s_HrefRegex().FindAll(m_OutputText, s_Matches);
+  std::size_t copied = 0;
+  int removed = 0;  // characters of the tags so far
+  std::size_t image = 0;
+  const std::size_t images = m_ImagesVertexIndex.size();
+  for (std::size_t k = 0; k < s_Matches.Count(); ++k) {
+    const TextSpan& whole = s_Matches.Group(k, 0);
+    const TextSpan& shown = s_Matches.Group(k, 2);
+    const int start = Int(whole.position) - removed;  // of the link's text, after this pass
+    for (; image < images && m_ImagesVertexIndex[image] < Int(whole.position); ++image) {
+      m_ImagesVertexIndex[image] -= removed;
+    }
+    // An image inside a link moves with the link's text.
+    for (; image < images && m_ImagesVertexIndex[image] < Int(whole.End()); ++image) {
+      const int at = m_ImagesVertexIndex[image];
+      const int intoText = std::clamp(at - Int(shown.position), 0, Int(shown.length));
+      m_ImagesVertexIndex[image] = start + intoText;
+    }
+    s_TextBuilder.append(m_OutputText, copied, whole.position - copied);
+    const int length = Int(s_TextBuilder.size());
+    m_HrefInfos.push_back({.startIndex = length * 4,
+                           .endIndex = (length + Int(shown.length)) * 4 - 1,
+                           .name = ToUtf8(s_Matches.Group(k, 1).In(m_OutputText)),
+                           .boxes = {}});
+    s_TextBuilder.append(shown.In(m_OutputText));
+    removed += Int(whole.length - shown.length);
+    copied = whole.End();
+  }
+  for (; image < images; ++image) m_ImagesVertexIndex[image] -= removed;
+  for (int& entry : m_ImagesVertexIndex) entry = entry * 4 + kBottomLeft;
+  s_TextBuilder.append(m_OutputText, copied);
+  m_OutputText = s_TextBuilder;
+}
+
+std::u16string RichText::GetEmojiFilterStr(const std::u16string& text) {
+  std::vector<std::shared_ptr<EmojiReplaceInfo>>& records = *emojiReplaceInfoList;
+  records.clear();
+  emojiTags.clear();
+  if (text.empty()) return {};
+  s_EmojiRegex().FindAll(text, s_Matches);
+  if (s_Matches.Count() == 0) {
+    UpdateEmojiImages();
+    return text;
+  }
+  if (!vertexInvalidAction)
+    vertexInvalidAction = [this](int vertex) { return CheckVertexInEmoji(vertex); };
+  s_TextBuilder.clear();
+  std::size_t copied = 0;
+  int offset = 0;
+  int dropped = 0;
+  for (std::size_t k = 0; k < s_Matches.Count(); ++k) {
+    const TextSpan& whole = s_Matches.Group(k, 0);
+    const std::u16string_view digits = s_Matches.Group(k, 1).In(text);
+    std::shared_ptr<EmojiInfo> info;
+    const Handle<EmojiAsset> atlas = EmojiUtils::FindEmoji(digits, info);
+    EmojiTag tag{.position = Int(whole.position),
+                 .length = Int(whole.length),
+                 .start = Int(whole.position) + offset,
+                 .replacedBy = 0,
+                 .droppedBefore = dropped,
+                 .record = nullptr};
+    std::u16string replacement;
+    std::shared_ptr<EmojiReplaceInfo> record;
+    if (!atlas || !info) {
+      replacement = ToUtf16(
+          fmt::format(fmt::runtime(emojiFormatStr), std::string(digits.begin(), digits.end())));
+    } else {
+      replacement = Widened(
+          fmt::format("<quad size={} width={:.2f}/>", info->size.x, info->size.x / info->size.y));
+      record = std::make_shared<EmojiReplaceInfo>();
+      record->emojiAsset = atlas;
+      record->emojiInfo = info;
+      record->replaceStartIndex = tag.start;
+      record->replaceLength = Int(replacement.size());
+      records.push_back(record);
+      dropped += record->replaceLength;
+    }
+    tag.replacedBy = Int(replacement.size());
+    tag.record = record;
+    emojiTags.push_back(std::move(tag));
+    s_TextBuilder.append(text, copied, whole.position - copied);
+    s_TextBuilder.append(replacement);
+    offset += Int(replacement.size()) - Int(whole.length);
+    copied = whole.End();
+  }
+  UpdateEmojiImages();
+  s_TextBuilder.append(text, copied);
+  return s_TextBuilder;
+}
+
+// An atlas that the text no longer shows keeps its graphic, empty.
+void RichText::UpdateEmojiImages() {
+  for (const auto& [atlas, image] : emojiImageDic) {
+    if (image) image->ClearEmojis();
+  }
+  if (!emojiReplaceInfoList) return;
+  for (const std::shared_ptr<EmojiReplaceInfo>& record : *emojiReplaceInfoList) {
+    if (!record->emojiAsset) continue;
+    auto found = std::ranges::find_if(
+        emojiImageDic, [&](const auto& entry) { return entry.first == record->emojiAsset; });
+    if (found == emojiImageDic.end()) {
+      found = emojiImageDic.emplace(found, record->emojiAsset, nullptr);
+    }
+    if (!found->second) found->second = CreateEmojiImage(*record->emojiAsset);
+    found->second->AddEmoji(record);
+  }
+}
+
+Handle<EmojiImage> RichText::CreateEmojiImage(EmojiAsset& emojiAsset) {
+  auto& image = SceneObject::Create(emojiAsset.assetName).AddComponent<EmojiImage>();
+  image.raycastTarget = false;
+  image.Init(&GetRectTransform(), &emojiAsset, EmojiImageType::eNormal);
+  return &image;
+}
+
+int RichText::AfterEmojiPass(int position) const {
+  const auto after = std::ranges::upper_bound(emojiTags, position, {}, &EmojiTag::position);
+  if (after == emojiTags.begin()) return position;
+  const EmojiTag& tag = *std::prev(after);
+  if (position < tag.position + tag.length) {
+    return tag.start + std::min(position - tag.position, tag.replacedBy);
+  }
+  return position + (tag.start - tag.position) + (tag.replacedBy - tag.length);
+}
+
+// The glyphs of a found emoji's quad tag are left out of the mesh.
+int RichText::MeshCharacter(int generated) const {
+  const auto after = std::ranges::upper_bound(emojiTags, generated, {}, &EmojiTag::start);
+  if (after == emojiTags.begin()) return generated;
+  const EmojiTag& tag = *std::prev(after);
+  if (!tag.record) return generated - tag.droppedBefore;
+  if (generated < tag.start + tag.replacedBy) return tag.start - tag.droppedBefore;
+  return generated - tag.droppedBefore - tag.replacedBy;
+}
+
+void RichText::SetVerticesDirty() {
+  TextExtend::SetVerticesDirty();
+  UpdateEmojiReplaceInfos();
+}
+
+void RichText::UpdateEmojiReplaceInfos() {
+  if (!s_IsEmojiOn || !emojiReplaceInfoList || measuring_) return;
+  const Canvas* canvas = GetCanvas();
+  if (!canvas) return;
+  // Generating may rebuild the font's atlas, which marks every text dirty, this one too.
+  const Raise measuring(measuring_, true);
+  const Raise ignoring(ignoresAtlasRebuilds_, true);
+  const TextGenerationSettings settings =
+      GetGenerationSettings(GetRectTransform().GetRect().Size());
+  TextGenerator& generator = CachedTextGenerator();
+  try {
+    generator.Populate(GetText(), settings);
+  } catch (const Error& error) {
+    Log::Error("{}: {}", GetSceneObject().Name(), FullDescription(error));
+    return;
+  }
+  const auto generated = generator.Vertices();
+  cachedTextVertices.clear();
+  for (const TextVertex& vertex : generated) {
+    cachedTextVertices.push_back({Vector3(vertex.position, 0), vertex.color, vertex.uv, {}});
+  }
+
+  const float scale = UpScale() * PixelsPerUnit();
+  const Vector3 drop(0, s_YOffset * static_cast<float>(FontSize()), 0);
+  bool beyond = scale == 0;  // a real size of 0 shows nothing
+  for (const std::shared_ptr<EmojiReplaceInfo>& record : *emojiReplaceInfoList) {
+    const std::size_t first = static_cast<std::size_t>(record->replaceStartIndex) * 4;
+    beyond = beyond || first >= cachedTextVertices.size();
+    if (beyond) {
+      record->replaceVertices.reset();
+      continue;
+    }
+    std::array<UIVertex, 4>& corners = record->replaceVertices.emplace();
+    for (int k = 0; k < 4; ++k) {
+      const Vector3 position = (cachedTextVertices[first + k].position - drop) / scale;
+      corners[k] = EmojiVertex(*record->emojiInfo, k, position);
+    }
+  }
+  for (const auto& [atlas, image] : emojiImageDic) {
+    if (image) image->SetVerticesDirty();
+  }
+}
+
+void RichText::ResetReplaceInfos() {
+  curEmojiIndex = 0;
+  const bool any = emojiReplaceInfoList && !emojiReplaceInfoList->empty();
+  curEmojiReplaceInfo = any ? emojiReplaceInfoList->front() : nullptr;
+}
+
+bool RichText::CheckVertexInEmoji(int vertexIndex) {
+  while (curEmojiReplaceInfo) {
+    const std::int64_t start = std::int64_t{curEmojiReplaceInfo->replaceStartIndex} * 4;
+    if (vertexIndex < start) return true;
+    if (vertexIndex < start + std::int64_t{curEmojiReplaceInfo->replaceLength} * 4) return false;
+    ++curEmojiIndex;
+    const auto& records = *emojiReplaceInfoList;
+    curEmojiReplaceInfo = static_cast<std::size_t>(curEmojiIndex) < records.size()
+                              ? records[static_cast<std::size_t>(curEmojiIndex)]
+                              : nullptr;
+  }
+  return true;
+}
+
+void RichText::OnPopulateMesh(MeshBuilder& toFill) {
+  ResetReplaceInfos();
+  TextExtend::OnPopulateMesh(toFill);
+  PlaceImages(toFill);
+  FindHrefBoxes(toFill);
+}
+
+// Each image's left edge stands on its first placeholder, and its top one font size above that
+// placeholder's baseline. They follow their characters at every rebuild.
+void RichText::PlaceImages(const MeshBuilder& mesh) {
+  const Vector2 pivot = GetRectTransform().Pivot();
+  const auto realFontSize = static_cast<float>(m_RealFontSize);
+  // With reversed triangles each quad starts at its lower left corner.
+  const int corner = GetEnableReverseTriangle() ? 0 : kBottomLeft;
+  const auto vertices = mesh.Vertices();
+  const std::size_t count = std::min(m_ImagesVertexIndex.size(), m_ImagesPool.size());
+  for (std::size_t k = 0; k < count; ++k) {
+    const int at = MeshCharacter(m_ImagesVertexIndex[k] / 4) * 4 + corner;
+    if (!m_ImagesPool[k] || at >= mesh.VertexCount()) continue;
+    RectTransform& placed = m_ImagesPool[k]->GetRectTransform();
+    const Vector2 size = placed.GetRect().Size();
+    const Vector3 vertex = vertices[static_cast<std::size_t>(at)].position;
+    placed.SetAnchoredPosition(
+        {pivot.x * size.x + vertex.x, realFontSize + vertex.y - (1 - pivot.y) * size.y});
+  }
+}
+
+// A link's boxes take in the emoji inside it, in their order among its characters.
+void RichText::FindHrefBoxes(const MeshBuilder& mesh) {
+  const auto vertices = mesh.Vertices();
+  const int quads = mesh.VertexCount() / 4;
+  for (HrefInfo& link : m_HrefInfos) {
+    link.boxes.clear();
+    const int first = link.startIndex / 4;
+    const int end = (link.endIndex + 1) / 4;
+    LineBoxes boxes(link.boxes);
+    auto emoji = std::ranges::lower_bound(emojiTags, first, {}, &EmojiTag::start);
+    const auto addEmojiBefore = [&](int character) {
+      for (; emoji != emojiTags.end() && emoji->start < end; ++emoji) {
+        if (emoji->start - emoji->droppedBefore > character) return;
+        if (emoji->record && emoji->record->replaceVertices) {
+          boxes.Add(*emoji->record->replaceVertices);
+        }
+      }
+    };
+    const int last = std::min(MeshCharacter(end), quads);
+    for (int character = MeshCharacter(first); character < last; ++character) {
+      addEmojiBefore(character);
+      boxes.Add(vertices.subspan(static_cast<std::size_t>(character) * 4, 4));
+    }
+    addEmojiBefore(std::numeric_limits<int>::max());
+    boxes.Finish();
+  }
+}
+
+void RichText::OnPointerClick(PointerEventData& eventData) {
+  const Camera* camera = eventData.pointerPressRaycast.eventCamera.Get();
+  const Vector2 point =
+      GetRectTransform().ScreenToLocal(eventData.position, camera).value_or(Vector2(0));
+  std::string name;
+  for (const HrefInfo& link : m_HrefInfos) {
+    if (std::ranges::any_of(link.boxes, [&](const Rect& box) { return box.Contains(point); })) {
+      name = link.name;
+      break;
+    }
+  }
+  // The listeners may set another text, or destroy this one.
+  const std::shared_ptr<HrefClickEvent> event = m_OnHrefClick;
+  event->Invoke(name);
+}
+
+void RichText::RegisterClickFunc(ScriptFunction clickFunc) {
+  hrefClickFunc = clickFunc;
+  lua_funcs.push_back(clickFunc);
+  KvListenerAdapter::GetInstance().AddListener<std::string>(m_OnHrefClick.get(), clickFunc);
+}
+
+void RichText::Clear() { ReleaseLuaFuncs(); }
+
+void RichText::ReleaseLuaFuncs() {
+  KvListenerAdapter* bridge = KvListenerAdapter::GetInstanceWithoutCreation();
+  for (ScriptFunction& function : lua_funcs) {
+    if (!function) continue;
+    if (m_OnHrefClick && bridge) bridge->RemoveListener<std::string>(m_OnHrefClick.get(), function);
+    function.Release();
+  }
+  lua_funcs.clear();
+  if (bridge) bridge->ReleaseSelfIfEmpty();
+}
+
+float RichText::CanvasScaleFactor() const {
+  const Canvas* canvas = GetCanvas();
+  if (!canvas) {
+    throw Error(ErrorKind::NullReference, "the rich text '{}' is in no canvas",
+                GetSceneObject().Name());
+  }
+  return canvas->ScaleFactor();
+}
+
+float RichText::GetLineHeight(int lineIndex) {
+  if (!s_IsEmojiOn) return 0;
+  const auto lines = CachedTextGenerator().Lines();
+  if (lineIndex < 0 || static_cast<std::size_t>(lineIndex) >= lines.size()) return 0;
+  return static_cast<float>(lines[static_cast<std::size_t>(lineIndex)].height);
+}
+
+std::span<const std::shared_ptr<EmojiReplaceInfo>> RichText::EmojiReplaceInfos() const {
+  if (!emojiReplaceInfoList) return {};
+  return *emojiReplaceInfoList;
+}
+
+void RichText::OnDestroy() {
+  ReleaseSprites();
+  if (emojiReplaceInfoList) emojiReplaceInfoList->clear();
+  emojiReplaceInfoList.reset();
+  ReleaseLuaFuncs();
+  TextExtend::OnDestroy();
+}
+
+}  // namespace kv
