@@ -24,11 +24,12 @@ function main()
   local score, hud = Score.New(), nil
   local function onPicked(flower)
     score:Add(flower.name)
-    hud:ShowScore(score.count)
+    hud:ShowScore(score.count, flower.name)
   end
   local gatherer = Gatherer.New(loader:LoadAsset("templates/gatherer"), meadow, onPicked)
   FollowCamera.Follow(gatherer.object)
-  hud = Hud.New(gatherer.object, function() meadow:SowAround(gatherer.transform.position) end)
+  local templates = { title = loader:LoadAsset("templates/title"), floatNumber = loader:LoadAsset("templates/float_number") }
+  hud = Hud.New(gatherer.object, function() meadow:SowAround(gatherer.transform.position) end, templates)
 
   return {
     Update = function()
