@@ -361,7 +361,16 @@ TEST_F(RichTexts, RandomMarkupAndBrokenTextLeaveEverythingInPlace) {
   Run("chat, column = Chat(150, 80), Chat(100, 100)");
   LoadFields(RichText::kType, OwnerAddress(TextOf("column")),
              Json::Parse(R"({"m_ShowMode": 1})", "test"), *Resources::AssetLinker());
-  constexpr std::u16string_view kPieces[] = {u"<img name=ui/atlas/chat/coin size=",
+  // Whole tags, and the pieces of tags.
+  constexpr std::u16string_view kPieces[] = {u"<img name=ui/atlas/chat/coin size=24 />",
+                                             u"<img name=ui/atlas/chat/gem size=50% />",
+                                             u"<emoji=100/>",
+                                             u"<emoji=201/>",
+                                             u"<emoji=300/>",
+                                             u"<emoji=007/>",
+                                             u"<href=go>",
+                                             u"</h>",
+                                             u"<img name=ui/atlas/chat/coin size=",
                                              u"<img name=",
                                              u" size=",
                                              u"24",
@@ -370,15 +379,11 @@ TEST_F(RichTexts, RandomMarkupAndBrokenTextLeaveEverythingInPlace) {
                                              u" />",
                                              u"<emoji=",
                                              u"100",
-                                             u"201",
-                                             u"300",
-                                             u"007",
                                              u"99999999999",
                                              u"/>",
                                              u"<href=",
                                              u"go",
                                              u">",
-                                             u"</h>",
                                              u"<quad size=9 width=2/>",
                                              u"<b>",
                                              u"</b>",
@@ -399,6 +404,9 @@ TEST_F(RichTexts, RandomMarkupAndBrokenTextLeaveEverythingInPlace) {
   };
   RichText& chat = TextOf("chat");
   RichText& column = TextOf("column");
+  int links = 0;
+  int emoji = 0;
+  int images = 0;
   for (int round = 0; round < 300; ++round) {
     std::u16string text;
     for (int piece = below(40); piece > 0; --piece) text += kPieces[below(std::size(kPieces))];
@@ -422,9 +430,19 @@ TEST_F(RichTexts, RandomMarkupAndBrokenTextLeaveEverythingInPlace) {
           ASSERT_TRUE(IsFinite(vertex.position)) << round;
         }
       }
-      ASSERT_LE(each->Images().size(), 14U);  // an image takes three pieces or more
+      ASSERT_LE(each->Images().size(), 40U);  // no more than the pieces of the longest text
     }
+    links += chat.HrefInfos().empty() ? 0 : 1;
+    emoji += chat.EmojiReplaceInfos().empty() ? 0 : 1;
+    images += std::ranges::count_if(chat.Images(),
+                                    [](const auto& image) { return image->IsEnabled(); }) > 0
+                  ? 1
+                  : 0;
   }
+  // The pieces made each kind of mark-up often enough.
+  EXPECT_GT(links, 20);
+  EXPECT_GT(emoji, 20);
+  EXPECT_GT(images, 20);
   Click({0, 0});
   EXPECT_THAT(log.TakeErrors(), Each(HasSubstr("LoadEmojiAsset missing Error!!!")));
 
