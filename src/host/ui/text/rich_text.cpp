@@ -26,7 +26,7 @@ constexpr int kBottomLeft = 3;
 
 // All three read line breaks as any other character.
 const Pattern& s_Regex() {
-  static const Pattern pattern(u"<img name=(.+?) size=(\\d*\\.?\\d+%?) />", {.dotAll = true});
+  static const Pattern pattern(uR"(<img name=(.+?) size=(\d*\.?\d+%?) />)", {.dotAll = true});
   return pattern;
 }
 const Pattern& s_EmojiRegex() {
@@ -364,7 +364,7 @@ std::u16string RichText::GetEmojiFilterStr(const std::u16string& text) {
           fmt::format(fmt::runtime(emojiFormatStr), std::string(digits.begin(), digits.end())));
     } else {
       replacement = Widened(
-          fmt::format("<quad size={} width={:.2f}/>", info->size.x, info->size.x / info->size.y));
+          fmt::format("<quad size={0} width={1:.2f}/>", info->size.x, info->size.x / info->size.y));
       record = std::make_shared<EmojiReplaceInfo>();
       record->emojiAsset = atlas;
       record->emojiInfo = info;

@@ -467,6 +467,8 @@ TEST_F(RichTexts, TheMembersThatScriptsReach) {
   EXPECT_THAT(ErrorOf("return RichText.IsEmojiOn"), HasSubstr("write only"));
   Run("chat:SetVerticesDirty(); chat.realFontSize = 30; chat.text = 'x'");
   EXPECT_EQ(Eval<int>("chat.realFontSize"), 30);
+  Run("chat:RegisterClickFunc(Heard); chat:OnPointerClick(Engine.UI.PointerEventData())");
+  EXPECT_EQ(Eval<std::string>("table.concat(clicked)"), "[]");
 }
 
 }  // namespace
