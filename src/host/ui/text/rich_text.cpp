@@ -334,10 +334,9 @@ std::u16string RichText::GetEmojiFilterStr(const std::u16string& text) {
   std::vector<std::shared_ptr<EmojiReplaceInfo>>& records = *emojiReplaceInfoList;
   records.clear();
   emojiTags.clear();
-  if (text.empty()) return {};
   s_EmojiRegex().FindAll(text, s_Matches);
   if (s_Matches.Count() == 0) {
-    UpdateEmojiImages();
+    UpdateEmojiImages();  // the emoji of the text before go
     return text;
   }
   if (!vertexInvalidAction)

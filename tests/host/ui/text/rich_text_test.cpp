@@ -283,9 +283,11 @@ TEST_F(RichTexts, EmojiAreMeasuredOverTheRoomThatTheirTagKeeps) {
                   static_cast<float>(chat.CachedTextGenerator().Lines()[0].height));
   EXPECT_EQ(chat.GetLineHeight(1), 0);
 
-  // An empty text hides the emoji; the atlas keeps its graphic.
-  Run("chat.text = ''");
-  EXPECT_THAT(NextFrameAt(170, 100), IsColor(kBlack));
+  // A text that shows nothing, or none at all, hides the emoji; the atlas keeps its graphic.
+  for (const std::string nothing : {"<href=x></h>", ""}) {
+    Run("chat.text = '<emoji=101/>a'; chat.text = '" + nothing + "'");
+    EXPECT_THAT(NextFrameAt(170, 100), IsColor(kBlack)) << nothing;
+  }
   EXPECT_NE(chat.GetTransform().Find("faces"), nullptr);
   Run("RichText.IsEmojiOn = false");
   EXPECT_EQ(chat.GetLineHeight(0), 0);
