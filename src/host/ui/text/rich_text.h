@@ -82,6 +82,8 @@ class RichText : public TextExtend, public EventHandler {
   void OnDestroy() override;
 
  private:
+  static constexpr int kBottomLeft = 3;  // the corner of a glyph's quad that is on the baseline
+
   // Each emoji tag: where it stood before the emoji pass and how long it was, and where its
   // replacement stands after it and how long that is. The replacement of a found emoji, its
   // record's quad tag, leaves no glyphs in the mesh.
