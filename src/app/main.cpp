@@ -1,6 +1,7 @@
 // kvhost: opens the game that the command line names, and plays it.
 #include <cstdlib>
 #include <exception>
+#include <memory>
 #include <optional>
 
 #include "app/interrupt.h"
@@ -10,6 +11,7 @@
 #include "engine/assets/game_folder.h"
 #include "engine/base/application.h"
 #include "engine/base/log.h"
+#include "engine/device/android/jni_bridge.h"
 #include "engine/device/screen.h"
 #include "engine/device/window.h"
 #include "engine/scene/frame_loop.h"
@@ -26,6 +28,9 @@ void OpenScreen(const Options& options) {
 }
 
 void OpenGame(const Options& options) {
+  if (!options.classPath.empty()) {
+    AndroidBridge::Install(std::make_unique<JniAndroidBridge>(JvmSettings{options.classPath}));
+  }
   OfferBindLists();
   const GameFolder folder = OpenGameFolder(options.game, options.data);
   OpenScreen(options);

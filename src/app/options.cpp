@@ -58,6 +58,9 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv) {
   app.add_option("--data", options.data, "Where the game keeps what it writes")->type_name("DIR");
   app.add_option("--screenshot", options.screenshot, "Save the last frame as a PNG")
       ->type_name("FILE");
+  app.add_option("--classpath", options.classPath,
+                 "Run the Android side's classes in a JVM, from these jars and folders")
+      ->type_name("PATH");
 
   try {
     app.parse(argc, argv);

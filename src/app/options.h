@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 
 namespace kv {
 
@@ -19,6 +20,7 @@ struct Options {
   ScreenSize size;
   std::filesystem::path data;  // empty: the game's own folder in the user's data directory
   std::filesystem::path screenshot;
+  std::string classPath;  // empty: the desktop answers for the Android side, and no JVM is loaded
 };
 
 // None when help was asked for, which is then printed. Throws for a bad command line.

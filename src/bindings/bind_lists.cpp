@@ -12,7 +12,10 @@
 #include "bindings/host/adapters.h"
 #include "bindings/host/core.h"
 #include "bindings/host/net.h"
+#include "bindings/host/platform.h"
+#include "bindings/host/render.h"
 #include "bindings/host/resources.h"
+#include "bindings/host/sound.h"
 #include "bindings/host/ui.h"
 #include "bindings/host/world.h"
 
@@ -106,6 +109,10 @@ script::BindList BindEngine::GetBindList() {
       Lua_Engine_Material::reg,
       Lua_Engine_Mesh::reg,
 
+      Lua_Engine_Event::reg,
+      Lua_Engine_EventType::reg,
+      Lua_Engine_EventModifiers::reg,
+      Lua_Engine_KeyCode::reg,
       Lua_Engine_WebForm::reg,
 
       Lua_Engine_Screen::reg,
@@ -122,6 +129,10 @@ script::BindList BindEngine::GetBindList() {
       Lua_Engine_MeshRenderer::reg,
       Lua_Engine_Light::reg,
       Lua_Engine_RenderSettings::reg,
+      Lua_Engine_DefaultReflectionMode::reg,
+      Lua_Engine_Skybox::reg,
+      Lua_Engine_QualitySettings::reg,
+      Lua_Engine_ParticleSystem::reg,
 
       Lua_Engine_Collider::reg,
       Lua_Engine_BoxCollider::reg,
@@ -162,14 +173,30 @@ script::BindList BindDll::GetBindList() { return {}; }
 
 script::BindList BindCustom::GetBindList() {
   return {
+      // Sound, and the drag-to-rotate view that plays one.
+      Lua_FMODStudio_StudioEventEmitter::reg,
+      Lua_FMODStudio_StudioListener::reg,
+      Lua_UserFMOD_FMODParamList::reg,
+      Lua_FMODSound_FMODSoundChannel::reg,
+      Lua_FMODSound_FMODSoundModule::reg,
+      Lua_KvButtonAudio::reg,
+      Lua_KvFmod::reg,
+      Lua_SliderSoundController::reg,
+      Lua_TwirlModule::reg,
+
       Lua_CameraShaker::reg,
       Lua_KvCommonEvent::reg,
       Lua_KvUIButtonExtend::reg,
       Lua_KvUIEvent::reg,
+      Lua_Kz_ScreenGrabForUI::reg,
       Lua_KwHeadFloatAnimation::reg,
+      Lua_InputFieldExtend::reg,
       Lua_TextExtend::reg,
       Lua_CallLuaFunc::reg,
       Lua_CaptureCamera::reg,
+      Lua_CaptureTool::reg,
+      Lua_SetFlowTexMaterial::reg,
+      Lua_GrassInteractive::reg,
       Lua_OutLog::reg,
       Lua_LuaScript::reg,
       Lua_KvAssetBundleLoader::reg,
@@ -179,8 +206,10 @@ script::BindList BindCustom::GetBindList() {
       Lua_KvInputManager::reg,
       Lua_KvIO::reg,
       Lua_KvListenerAdapter::reg,
+      Lua_KvMediaPlayer::reg,
       Lua_KvMoveHelper::reg,
       Lua_KvPathFind::reg,
+      Lua_KvPhotoManger::reg,
       Lua_TreeNode::reg,
       Lua_GameObjectSerializeInfo::reg,
       Lua_KvQuadTree::reg,
@@ -188,6 +217,7 @@ script::BindList BindCustom::GetBindList() {
       Lua_KvDynamicObject::reg,
       Lua_KvResourceManager::reg,
       Lua_KvSecurety::reg,
+      Lua_KvShareManager::reg,
       Lua_KvSpriteManager::reg,
       Lua_KvToggleAudio::reg,
       Lua_KvUIButtonEffect::reg,
@@ -203,6 +233,21 @@ script::BindList BindCustom::GetBindList() {
       Lua_EmojiPanel::reg,
       Lua_EmojiUtils::reg,
       Lua_RichText::reg,
+      Lua_Sdf_SdfText::reg,
+      Lua_SdfTextUI::reg,
+      Lua_GlyphRichText::reg,
+
+      Lua_KvAndroidInterface::reg,
+      Lua_KvCallSelfAndroid::reg,
+      Lua_KvClipBoard::reg,
+      Lua_KvPlatform::reg,
+      Lua_KwDeviceUtil::reg,
+      Lua_KwNotification::reg,
+      Lua_KwTessaraySdk::reg,
+      Lua_KwIOSUtil::reg,
+      Lua_PhotoPicker::reg,
+      Lua_ShareManager::reg,
+      Lua_YoumeIm::reg,
   };
 }
 

@@ -31,7 +31,7 @@ TEST_F(KvhostWindow, SamplePlaysWithoutErrors) {
   EXPECT_THAT(run.output, Not(HasSubstr("error: ")));
 }
 
-TEST_F(KvhostWindow, TheMouseClicksTheSamplesButtonAndDragsItsCamera) {
+TEST_F(KvhostWindow, TheMouseClicksTheSamplesButtonsAndDragsItsCamera) {
   PackSample();
   // Keeps the camera from swinging by itself, and tells its yaw whenever that changes.
   Write(kMain, ReadFile(GamePath() / kMain) + R"(
@@ -58,6 +58,8 @@ TEST_F(KvhostWindow, TheMouseClicksTheSamplesButtonAndDragsItsCamera) {
   host.AwaitOutput("yaw 20");  // a quarter of a degree for each pixel
   display.Xdotool({"mouseup", "1", "mousemove", "--window", window, "295", "155", "click", "1"});
   host.AwaitOutput("Sowed");
+  display.Xdotool({"mousemove", "--window", window, "230", "155", "click", "1"});
+  host.AwaitOutput("Saved the photo");
 
   display.ClickCloseButton(window);
   const ProcessResult run = host.Finish();

@@ -1,5 +1,6 @@
 #include "support/virtual_display.h"
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <memory>
@@ -68,6 +69,28 @@ Color VirtualDisplay::PixelAt(const std::string& window, int x, int y) const {
   XDestroyImage(image);
   const auto channel = [&](int shift) { return static_cast<float>(rgb >> shift & 0xFF) / 0xFF; };
   return {channel(16), channel(8), channel(0), 1};
+}
+
+void VirtualDisplay::MapCharacters(std::u32string_view characters) const {
+  const auto display = Connect();
+  int first = 0;
+  int last = 0;
+  XDisplayKeycodes(display.get(), &first, &last);
+  int perKey = 0;
+  KeySym* map = XGetKeyboardMapping(display.get(), first, last - first + 1, &perKey);
+  const auto isSpare = [&](int keycode) {
+    const KeySym* symbols = map + (keycode - first) * perKey;
+    return std::all_of(symbols, symbols + perKey, [](KeySym symbol) { return symbol == NoSymbol; });
+  };
+  int keycode = last;
+  for (const char32_t character : characters) {
+    while (keycode >= first && !isSpare(keycode)) --keycode;
+    if (keycode < first) throw Error(ErrorKind::Io, "the virtual display has no spare key");
+    KeySym symbol = 0x01000000 | character;  // X's symbol for a Unicode character
+    XChangeKeyboardMapping(display.get(), keycode--, 1, &symbol, 1);
+  }
+  XFree(map);
+  XSync(display.get(), False);
 }
 
 void HideDisplays() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/math.h"
@@ -23,6 +24,9 @@ class VirtualDisplay {
   std::string AwaitWindow(const std::string& title) const;
   void ClickCloseButton(const std::string& window) const;
   Color PixelAt(const std::string& window, int x, int y) const;  // from the upper left corner
+  // Gives spare keys these characters' own key symbols, for xdotool to type them without mapping
+  // keys while a program reads them. Programs started later find them in place.
+  void MapCharacters(std::u32string_view characters) const;
 
  private:
   Process server_;

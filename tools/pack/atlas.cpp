@@ -31,11 +31,14 @@ Image DecodeNamedImage(const std::string& path, std::string_view file) {
   }
 }
 
+std::string SpriteNameOf(const std::string& image) {
+  return ToLower(std::filesystem::path(image).stem().native());
+}
+
 Piece ReadPiece(const std::string& path, SourceReader& reader) {
   const AssetSource file{InAssets(path), reader.Read(path),
                          reader.ReadIfPresent(SidecarOf(path)).value_or("")};
-  Piece piece{ToLower(std::filesystem::path(path).stem().native()),
-              DecodeNamedImage(path, file.content)};
+  Piece piece{SpriteNameOf(path), DecodeNamedImage(path, file.content)};
   if (file.sidecar.empty()) return piece;
 
   Decode(file);  // so that a fault is reported in this sidecar, and not in the generated one
@@ -106,6 +109,19 @@ AssetSource PackAtlas(const Source& atlas, SourceReader& reader) {
   }
   return {InAssets(atlas.path), std::string(AsText(EncodePng(sheet))),
           fmt::format(R"({{"wrap": "clamp", "sprites": [{}]}})", fmt::join(sprites, ", "))};
+}
+
+AssetSource DescribeSpriteAsset(const Source& atlas) {
+  const std::string picture = Json::Quote(atlas.PicturePath());
+  std::vector<std::string> sprites;
+  for (const std::string& image : atlas.images) {
+    sprites.push_back(
+        fmt::format(R"({{"asset": {}, "name": {}}})", picture, Json::Quote(SpriteNameOf(image))));
+  }
+  return {InAssets(atlas.path),
+          fmt::format(R"({{"type": "Sdf.SpriteAsset", "spriteSheet": {{"asset": {}}}, )"
+                      R"("sprites": [{}]}})",
+                      picture, fmt::join(sprites, ", "))};
 }
 
 }  // namespace kv

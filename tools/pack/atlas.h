@@ -9,5 +9,7 @@ namespace kv {
 
 // A PNG file and its sidecar.
 AssetSource PackAtlas(const Source& atlas, SourceReader& reader);
+// The data asset that lists the sprites of the atlas's picture, in the order of its sidecar.
+AssetSource DescribeSpriteAsset(const Source& atlas);
 
 }  // namespace kv

@@ -9,6 +9,7 @@ namespace kv {
 namespace {
 
 AssetSource Import(const Source& source, SourceReader& reader) {
+  if (source.IsAtlasSpriteAsset()) return DescribeSpriteAsset(source);
   if (source.IsAtlas()) return PackAtlas(source, reader);
   const std::string& path = source.path;
   switch (KindOfFile(path)) {

@@ -51,7 +51,11 @@ Plan::Plan(const std::vector<Source>& sources, const BundleGroups& groups) {
     if (const std::string group = GroupOf(source, groups); !group.empty()) Add(source, group);
   }
   for (const Source& source : sources) {
-    if (!bundleByPath_.contains(source.path)) AddAlone(source);
+    if (!bundleByPath_.contains(source.path) && !source.IsAtlasSpriteAsset()) AddAlone(source);
+  }
+  // An atlas's sprite asset goes with its picture, unless a group claims it on its own.
+  for (const Source& source : sources) {
+    if (!bundleByPath_.contains(source.path)) Add(source, bundleByPath_.at(source.PicturePath()));
   }
 }
 

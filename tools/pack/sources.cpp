@@ -103,7 +103,9 @@ std::vector<Source> FindSources(const fs::path& assets) {
     }
   }
   for (auto& [folder, images] : atlases) {
-    sources.push_back({ToLower(folder) + ".png", folder + "/", std::move(images)});
+    sources.push_back({ToLower(folder) + ".png", folder + "/", images});
+    sources.push_back(
+        {ToLower(folder) + std::string(kSpriteAssetExtension), folder + "/", std::move(images)});
   }
   SortByDistinctPaths(sources);
   return sources;

@@ -3,13 +3,23 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kv {
 
-// What becomes one asset: a file, or the images of an atlas folder.
+inline constexpr std::string_view kSpriteAssetExtension = ".asset";
+
+// What becomes one asset: a file, or the images of an atlas folder. An atlas gives two, which go
+// into one bundle: its picture ".png" with the sprites in its sidecar, and beside that the sprite
+// asset ".asset" that texts on distance fields show them from.
 struct Source {
   bool IsAtlas() const { return !images.empty(); }
+  bool IsAtlasSpriteAsset() const { return IsAtlas() && path.ends_with(kSpriteAssetExtension); }
+  // Of an atlas's sprite asset.
+  std::string PicturePath() const {
+    return path.substr(0, path.size() - kSpriteAssetExtension.size()) + ".png";
+  }
 
   std::string path;    // the resource path
   std::string origin;  // below assets/: the file, or the folder with a "/" at its end

@@ -1,11 +1,16 @@
 -- Meadow: a gatherer walks from flower to flower and picks them, while new ones grow. The
--- joystick takes the gatherer over, and a drag anywhere else turns the camera.
+-- joystick takes the gatherer over, a drag on the pinwheel turns it, and a drag anywhere else
+-- turns the camera.
 local Score = require "lua.score"
 local Hud = require "lua.ui.hud"
+local Dusk = require "lua.world.dusk"
+local Photo = require "lua.ui.photo"
 local FollowCamera = require "lua.world.follow_camera"
 local Gatherer = require "lua.world.gatherer"
 local Landscape = require "lua.world.landscape"
 local Meadow = require "lua.world.meadow"
+local Pinwheel = require "lua.world.pinwheel"
+local Pond = require "lua.world.pond"
 local Scenery = require "lua.world.scenery"
 
 -- The host calls this once, and from then on the functions in the table that it returns.
@@ -18,8 +23,11 @@ function main()
   loader:Init()
 
   Landscape.Build(loader:LoadAsset("templates/wall"))
+  local lighting = Dusk.Build(loader:LoadAsset("templates/lighting"), loader:LoadAsset("materials/sky"))
+  Pond.Build(loader:LoadAsset("templates/pond"))
   local scenery = Scenery.New()
   local meadow = Meadow.New(loader:LoadAsset("templates/flower"))
+  Pinwheel(loader:LoadAsset("templates/pinwheel"))
 
   local score, hud = Score.New(), nil
   local function onPicked(flower)
@@ -27,9 +35,12 @@ function main()
     hud:ShowScore(score.count, flower.name)
   end
   local gatherer = Gatherer.New(loader:LoadAsset("templates/gatherer"), meadow, onPicked)
+  Pond.Mirror(gatherer.object)
   FollowCamera.Follow(gatherer.object)
+  Dusk.Follow(lighting, gatherer.object)
   local templates = { title = loader:LoadAsset("templates/title"), floatNumber = loader:LoadAsset("templates/float_number") }
   hud = Hud.New(gatherer.object, function() meadow:SowAround(gatherer.transform.position) end, templates)
+  Photo.New()
 
   return {
     Update = function()

@@ -10,5 +10,9 @@ KV_BINDING(Lua_Engine_Touch);
 KV_BINDING(Lua_Engine_TouchPhase);
 KV_BINDING(Lua_Engine_Screen);
 KV_BINDING(Lua_Engine_ScreenOrientation);
+KV_BINDING(Lua_Engine_Event);
+KV_BINDING(Lua_Engine_EventType);
+KV_BINDING(Lua_Engine_EventModifiers);
+KV_BINDING(Lua_Engine_KeyCode);
 
 }  // namespace kv

@@ -13,5 +13,9 @@ KV_BINDING(Lua_Engine_MeshFilter);
 KV_BINDING(Lua_Engine_MeshRenderer);
 KV_BINDING(Lua_Engine_Light);
 KV_BINDING(Lua_Engine_RenderSettings);
+KV_BINDING(Lua_Engine_DefaultReflectionMode);
+KV_BINDING(Lua_Engine_Skybox);
+KV_BINDING(Lua_Engine_QualitySettings);
+KV_BINDING(Lua_Engine_ParticleSystem);
 
 }  // namespace kv

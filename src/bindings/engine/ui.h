@@ -52,4 +52,8 @@ KV_BINDING(Lua_Engine_UI_Button);
 KV_BINDING(Lua_Engine_UI_Slider);
 KV_BINDING(Lua_Engine_UI_Dropdown);
 
+// The text on distance fields, which the last list registers.
+KV_BINDING(Lua_Sdf_SdfText);
+KV_BINDING(Lua_SdfTextUI);
+
 }  // namespace kv

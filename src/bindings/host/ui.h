@@ -17,10 +17,12 @@ KV_BINDING(Lua_KvWindowAudio);
 KV_BINDING(Lua_KvUILuaScriptLoadingProgress);
 
 KV_BINDING(Lua_TextExtend);
+KV_BINDING(Lua_InputFieldExtend);
 
 KV_BINDING(Lua_EmojiImage);
 KV_BINDING(Lua_EmojiPanel);
 KV_BINDING(Lua_EmojiUtils);
+KV_BINDING(Lua_GlyphRichText);
 
 KV_BINDING(Lua_RichText);
 

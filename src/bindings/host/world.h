@@ -7,6 +7,7 @@ namespace kv {
 
 KV_BINDING(Lua_CameraShaker);
 KV_BINDING(Lua_CaptureCamera);
+KV_BINDING(Lua_CaptureTool);
 KV_BINDING(Lua_KwCamera);
 KV_BINDING(Lua_TreeNode);
 KV_BINDING(Lua_GameObjectSerializeInfo);

@@ -13,6 +13,7 @@ Handle<Material> Material::Copy() const {
   Handle<Material> copy = MakeCounted<Material>(shader_);
   copy->SetName(Name());
   copy->renderQueue = renderQueue;
+  copy->enableInstancing = enableInstancing;
   copy->properties_ = properties_;
   copy->keywords_ = keywords_;
   return copy;

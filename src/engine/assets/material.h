@@ -38,6 +38,8 @@ class Material : public Asset {
   const std::vector<std::string>& Keywords() const { return keywords_; }
 
   int renderQueue = -1;  // -1: the shader's own
+  // Whether instanced draws may be made with it.
+  bool enableInstancing = false;
 
  private:
   Handle<Shader> shader_;

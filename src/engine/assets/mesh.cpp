@@ -12,7 +12,8 @@ const Type Mesh::kType = Describe<Mesh>("Engine.Mesh");
 
 void MeshData::Validate() const {
   const std::size_t count = positions.size();
-  for (const std::size_t length : {normals.size(), colors.size(), uv.size(), uv2.size()}) {
+  for (const std::size_t length :
+       {normals.size(), colors.size(), uv.size(), uv2.size(), tangents.size()}) {
     if (length != 0 && length != count) {
       throw Error(ErrorKind::Format, "a mesh of {} vertices has a channel of {}", count, length);
     }

@@ -20,6 +20,9 @@ struct MeshData {
   std::vector<Vector2> uv;
   std::vector<Vector2> uv2;
   std::vector<std::vector<std::uint32_t>> submeshes;  // three indices for each triangle
+  // The way in which the first texture coordinate grows, and in w (1 or -1) the side to which the
+  // second does. Kept for those who read the mesh; shaders are not given them, nor are they stored.
+  std::vector<Vector4> tangents = {};
 
   // Throws a Format error for a channel of the wrong length, an index outside the vertices, or a
   // position that is not finite.

@@ -36,8 +36,28 @@ class ShaderProperties {
   std::span<const Entry> Entries() const { return entries_; }
   void Clear() { entries_.clear(); }
 
+  // For values that are set anew for every draw. Lists of vectors keep their memory through
+  // ClearKeepingMemory, and SetVectors and Assign take it back, so that a steady round of the same
+  // values allocates nothing.
+  void ClearKeepingMemory();
+  void SetVectors(int id, std::span<const Vector4> vectors);
+  void Assign(const ShaderProperties& other);
+
  private:
+  // What ClearKeepingMemory kept. A copy of the properties starts without any.
+  struct SpareLists {
+    SpareLists() = default;
+    SpareLists(const SpareLists& /*other*/) {}
+    SpareLists& operator=(const SpareLists& /*other*/) { return *this; }
+    SpareLists(SpareLists&&) = default;
+    SpareLists& operator=(SpareLists&&) = default;
+    ~SpareLists() = default;
+
+    std::vector<std::vector<Vector4>> lists;
+  };
+
   std::vector<Entry> entries_;
+  SpareLists spareLists_;
 };
 
 }  // namespace kv

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
@@ -13,7 +14,8 @@ namespace kv {
 
 // const Type Spinner::kType = Describe<Spinner>("Spinner")
 //                                 .Needs<MeshRenderer>()
-//                                 .Field<&Spinner::speed_>("speed");
+//                                 .Field<&Spinner::speed_>("speed")
+//                                 .Message<&Spinner::Reverse>("Reverse");
 template <class T>
 class Describe {
  public:
@@ -30,6 +32,15 @@ class Describe {
   template <auto Member>
   Describe&& Field(std::string_view name) && {
     info_.fields.push_back({name, &Load<Member>, &Copy<Member>});
+    return std::move(*this);
+  }
+
+  // A member taking one `const std::string&`, which SceneObject::SendMessage calls by that name.
+  template <auto Member>
+  Describe&& Message(std::string_view name) && {
+    static_assert(std::is_invocable_v<decltype(Member), T&, const std::string&>,
+                  "a message member takes one const std::string&");
+    info_.messages.push_back({name, &Deliver<Member>});
     return std::move(*this);
   }
 
@@ -55,6 +66,11 @@ class Describe {
   template <auto Member>
   static void Copy(const void* from, void* to, const Relinker& relinker) {
     CopyValue(Owner(from).*Member, Owner(to).*Member, relinker);
+  }
+
+  template <auto Member>
+  static void Deliver(void* owner, const std::string& text) {
+    (Owner(owner).*Member)(text);
   }
 
   TypeInfo info_;

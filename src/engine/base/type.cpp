@@ -32,6 +32,15 @@ std::size_t Type::Count() { return AllTypes().size(); }
 
 std::string_view Type::ShortName() const { return Name().substr(Name().rfind('.') + 1); }
 
+const MessageEntry* Type::FindMessage(std::string_view name) const {
+  for (const Type* type = this; type; type = type->info_.base) {
+    const auto& messages = type->info_.messages;
+    const auto found = std::ranges::find(messages, name, &MessageEntry::name);
+    if (found != messages.end()) return &*found;
+  }
+  return nullptr;
+}
+
 std::unique_ptr<Reflected> Type::Create() const {
   if (!info_.factory) throw Error(ErrorKind::InvalidOperation, "{} cannot be created", Name());
   return info_.factory();

@@ -25,6 +25,13 @@ struct StoredField {
   void (*copy)(const void* from, void* to, const Relinker& relinker);
 };
 
+// A member that a message names, such as one sent from the Android side. The owner is given by
+// OwnerAddress.
+struct MessageEntry {
+  std::string_view name;
+  void (*call)(void* owner, const std::string& text);
+};
+
 // What a Type is made from; Describe (describe.h) fills it in.
 struct TypeInfo {
   std::string_view name;
@@ -32,6 +39,7 @@ struct TypeInfo {
   std::unique_ptr<Reflected> (*factory)() = nullptr;
   std::vector<StoredField> fields = {};
   std::vector<const Type*> needs = {};  // components to add to a scene object before this one
+  std::vector<MessageEntry> messages = {};
 };
 
 // Descriptors are constants at namespace scope, so all of them exist before main runs.
@@ -63,6 +71,8 @@ class Type {
   // Own entries only; walk Base() for the inherited ones.
   const std::vector<StoredField>& Fields() const { return info_.fields; }
   const std::vector<const Type*>& Needs() const { return info_.needs; }
+  // The entry of that name, the class's own or else the nearest base's; null when there is none.
+  const MessageEntry* FindMessage(std::string_view name) const;
 
  private:
   TypeInfo info_;

@@ -12,4 +12,12 @@ std::string ToUtf8(std::u16string_view text);
 
 bool IsUtf8(std::string_view text);
 
+// By a code point's Unicode category and its simple case mapping. A surrogate is no letter, and a
+// character without a case of the other kind is given back as it is.
+bool IsLetter(char32_t c);
+bool IsUpper(char32_t c);
+bool IsLower(char32_t c);
+char32_t ToUpper(char32_t c);
+char32_t ToLower(char32_t c);
+
 }  // namespace kv

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/device/input_event.h"
+#include "engine/device/text_input.h"
 #include "engine/scene/frame_loop.h"
 
 namespace kv {
@@ -68,6 +70,8 @@ void BeginFrame() {
   fingers.BeginFrame();
   mouse = queuedMouse;
   queuedMouse.scroll = Vector2(0);
+  Event::BeginFrame();
+  TextInput::BeginFrame();
   Input::Updated().Notify();
 }
 

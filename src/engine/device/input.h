@@ -34,7 +34,7 @@ class Input {
   static void QueueMouseMove(std::optional<Vector2> position);
   static void QueueScroll(Vector2 delta);
 
-  // Told at Stage::Input, once this frame's state stands.
+  // Told at Stage::Input, once this frame's state stands, that of keys and compositions included.
   static Action& Updated();
 };
 

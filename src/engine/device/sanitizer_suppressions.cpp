@@ -3,8 +3,10 @@
 
 #ifdef __SANITIZE_ADDRESS__
 extern "C" const char* __lsan_default_suppressions() {
-  // One buffer is lost when SDL looks for the desktop's message bus and finds none.
-  return "leak:libdbus-1.so\n";
+  // One buffer is lost when SDL looks for the desktop's message bus and finds none. The Java
+  // machine lives until the process ends, and keeps pointers where the leak check cannot see.
+  return "leak:libdbus-1.so\n"
+         "leak:libjvm.so\n";
 }
 
 // Otherwise a table of what was suppressed ends the output.

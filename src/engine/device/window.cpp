@@ -9,6 +9,7 @@
 #include "engine/base/error.h"
 #include "engine/device/gl_context.h"
 #include "engine/device/input.h"
+#include "engine/device/key_events.h"
 #include "engine/device/pointer_events.h"
 #include "engine/device/screen.h"
 #include "engine/scene/frame_loop.h"
@@ -45,7 +46,8 @@ void ConnectToDisplay() {
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");  // the same drivers as without a window
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");  // or PaintBlack would make a context
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");   // or PaintBlack would make a context
+  SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");  // compositions longer than 32 bytes
   if (SDL_Init(SDL_INIT_VIDEO) == 0 && ShowsAnything(SDL_GetCurrentVideoDriver())) return;
   SDL_Quit();
   throw Error(ErrorKind::NotSupported, "there is no display for a window: give --headless");
@@ -97,6 +99,11 @@ void HandleEvent(const SDL_Event& event) {
     case SDL_APP_DIDENTERFOREGROUND: return SetInBackground(false);
     case SDL_QUIT:
     case SDL_APP_TERMINATING: wasAskedToClose = true; return;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+    case SDL_TEXTINPUT:
+    case SDL_TEXTEDITING:
+    case SDL_TEXTEDITING_EXT: return HandleKeyEvent(event);
     default: return HandlePointerEvent(event);
   }
 }

@@ -62,17 +62,20 @@ Vector2 Camera::PixelSize() const {
 }
 
 float Camera::Aspect() const {
+  if (aspect_) return *aspect_;
   const Vector2 size = PixelSize();
   return size.x / size.y;
 }
 
 Matrix4 Camera::WorldToCameraMatrix() const {
+  if (worldToCamera_) return *worldToCamera_;
   const Transform& transform = GetTransform();
   const Matrix4 turn = glm::mat4_cast(glm::conjugate(transform.Rotation()));
   return glm::translate(glm::scale(Matrix4(), kFlipZ) * turn, -transform.Position());
 }
 
 Matrix4 Camera::ProjectionMatrix() const {
+  if (projection_) return *projection_;
   if (!orthographic) {
     return glm::perspectiveRH_NO(fieldOfView * kDegToRad, Aspect(), nearClipPlane, farClipPlane);
   }
@@ -118,11 +121,26 @@ bool Camera::HasVolume() const {
   return opens && nearClipPlane < farClipPlane;
 }
 
+Vector3 Camera::ViewPosition() const {
+  if (!worldToCamera_) return GetTransform().Position();
+  return glm::inverse(*worldToCamera_)[3];
+}
+
 std::optional<View> Camera::DrawableView() const {
   if (!IsAlive() || !HasVolume()) return std::nullopt;
-  const View view{WorldToCameraMatrix(), ProjectionMatrix(), GetTransform().Position()};
+  const View view{WorldToCameraMatrix(), ProjectionMatrix(), ViewPosition()};
   if (!IsFinite(view.projection * view.worldToCamera)) return std::nullopt;
   return view;
+}
+
+void Camera::AddCommandBuffer(CameraEvent event, std::shared_ptr<const CommandBuffer> buffer) {
+  if (buffer) commandBuffers_.emplace_back(event, std::move(buffer));
+}
+
+void Camera::RemoveCommandBuffer(CameraEvent event, const CommandBuffer& buffer) {
+  std::erase_if(commandBuffers_, [&](const auto& entry) {
+    return entry.first == event && entry.second.get() == &buffer;
+  });
 }
 
 }  // namespace kv

@@ -24,10 +24,18 @@ void DrawList::Add(const DrawCall& call, Vector3 center) {
   order_.push_back(key);
 }
 
-void DrawList::Submit() {
+void DrawList::Submit(const std::function<void()>& afterOpaque) {
   std::sort(order_.begin(), order_.end());
   Gpu::SetView(view_);
-  for (const SortKey& key : order_) Gpu::Draw(calls_[key.call]);
+  bool opaqueDone = !afterOpaque;
+  for (const SortKey& key : order_) {
+    if (!opaqueDone && key.queue >= RenderQueue::kTransparent) {
+      opaqueDone = true;
+      afterOpaque();
+    }
+    Gpu::Draw(calls_[key.call]);
+  }
+  if (!opaqueDone) afterOpaque();
 }
 
 float DrawList::DistanceTo(Vector3 point) const {

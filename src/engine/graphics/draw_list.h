@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/graphics/gpu.h"
@@ -18,8 +19,9 @@ class DrawList {
   void Begin(const View& view, bool orthographic);
   // The call's assets and properties must last until Submit. `center` is in world space.
   void Add(const DrawCall& call, Vector3 center);
-  // Draws into the present target.
-  void Submit();
+  // Draws into the present target. `afterOpaque` runs between the last draw below kTransparent and
+  // the first from there on.
+  void Submit(const std::function<void()>& afterOpaque = {});
 
  private:
   struct SortKey {

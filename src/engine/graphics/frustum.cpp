@@ -19,4 +19,11 @@ bool Frustum::Intersects(const Bounds& box) const {
   });
 }
 
+bool Frustum::Intersects(Vector3 center, float radius) const {
+  return std::ranges::all_of(planes_, [&](const Vector4& plane) {
+    const Vector3 normal(plane);
+    return glm::dot(normal, center) + plane.w + radius * glm::length(normal) >= 0;
+  });
+}
+
 }  // namespace kv

@@ -13,6 +13,8 @@ class Frustum {
 
   // Errs only towards yes, for a box just off an edge. A box that is not a number is outside.
   bool Intersects(const Bounds& box) const;
+  // The same for a sphere.
+  bool Intersects(Vector3 center, float radius) const;
 
  private:
   std::array<Vector4, 6> planes_;  // facing inwards; the normals have any length

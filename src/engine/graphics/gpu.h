@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 
 #include "engine/assets/material.h"
 #include "engine/assets/mesh.h"
@@ -35,6 +36,10 @@ struct DrawCall {
   Matrix4 localToWorld = {};
   int submesh = 0;
   const ShaderProperties* properties = nullptr;  // these win over the material's
+  // When there are any, one draw puts the mesh at each of these poses in place of localToWorld.
+  // A shader reads them through shaders/include/instancing.glsl; one that does not is drawn once
+  // for each. Their fronts are those of the first.
+  std::span<const Matrix4> instances = {};
 };
 
 // The first call that needs the context makes it. Without GL, drawing does nothing and reading back
@@ -49,6 +54,12 @@ class Gpu {
   // A mirroring matrix keeps its triangles' fronts. A material whose shader is missing or does not
   // compile draws magenta.
   static void Draw(const DrawCall& call);
+  // Swaps which faces are culled, for a view that mirrors the world. It lasts until set back.
+  static void SetInvertCulling(bool invert);
+  static bool InvertCulling();
+  // Covers the whole destination with the source, scaled and filtered by the source's filter mode,
+  // and leaves the destination as the target. A null destination is the screen.
+  static void Blit(const Texture& source, const RenderTexture* destination);
 
   // Of the part of the target that lies within the area; of all of it when that is left out.
   static Image ReadPixels(const RenderTexture* target, std::optional<Rect> area = {});

@@ -31,6 +31,25 @@ void PublishAmbient() {
   ShaderGlobals::Set(kGround, Scaled(RenderSettings::ambientGroundColor, intensity));
 }
 
+void PublishFog() {
+  static const int kColor = PropertyId("_FogColor");
+  static const int kRange = PropertyId("_FogRange");
+  ShaderGlobals::Set(kColor, ToVector(RenderSettings::fogColor));
+  // Where it starts, where it ends, and whether there is any.
+  ShaderGlobals::Set(kRange,
+                     Vector4(RenderSettings::fogStartDistance, RenderSettings::fogEndDistance,
+                             RenderSettings::fog ? 1 : 0, 0));
+}
+
+void PublishReflection() {
+  static const int kMap = PropertyId("_EnvironmentReflection");
+  static const int kIntensity = PropertyId("_EnvironmentReflectionIntensity");
+  const bool custom = RenderSettings::defaultReflectionMode == DefaultReflectionMode::Custom &&
+                      RenderSettings::customReflection;
+  ShaderGlobals::Set(kMap, custom ? RenderSettings::customReflection : Handle<Texture>());
+  ShaderGlobals::Set(kIntensity, custom ? RenderSettings::reflectionIntensity : 0.0F);
+}
+
 }  // namespace
 
 const Type Light::kType = Describe<Light>("Engine.Light")
@@ -57,6 +76,8 @@ void Light::OnDisable() { enabledLights.Remove(place_); }
 void PublishLighting() {
   PublishLight(Light::Brightest());
   PublishAmbient();
+  PublishFog();
+  PublishReflection();
 }
 
 }  // namespace kv

@@ -4,6 +4,7 @@
 
 #include "engine/base/describe.h"
 #include "engine/graphics/draw_list.h"
+#include "engine/graphics/lightmaps.h"
 #include "engine/scene/scene_object.h"
 
 namespace kv {
@@ -23,10 +24,13 @@ void MeshRenderer::AddDraws(DrawList& list) const {
   if (!mesh) return;
   const Matrix4& pose = GetTransform().LocalToWorld();
   const Vector3 center = pose * Vector4(mesh->GetBounds().center, 1);
+  const bool lightmapped =
+      LightmapSettings::SetProperties(lightmapIndex, lightmapScaleOffset, lightmap_);
+  const ShaderProperties* properties = lightmapped ? &lightmap_ : nullptr;
   const std::size_t count = std::min(mesh->Data().submeshes.size(), sharedMaterials.size());
   for (std::size_t submesh = 0; submesh < count; ++submesh) {
     if (const Material* material = sharedMaterials[submesh].Get()) {
-      list.Add({*mesh, *material, pose, static_cast<int>(submesh)}, center);
+      list.Add({*mesh, *material, pose, static_cast<int>(submesh), properties}, center);
     }
   }
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/assets/mesh.h"
+#include "engine/assets/shader_properties.h"
 #include "engine/graphics/renderer.h"
 
 namespace kv {
@@ -14,7 +15,8 @@ class MeshFilter : public Component {
   Handle<Mesh> sharedMesh;
 };
 
-// A submesh without a material is left out.
+// A submesh without a material is left out. With a lightmap index in LightmapSettings' list, its
+// draws carry that lightmap.
 class MeshRenderer : public Renderer {
   KV_TYPE(Renderer)
 
@@ -24,6 +26,8 @@ class MeshRenderer : public Renderer {
  private:
   void AddDraws(DrawList& list) const override;
   const Mesh* FindMesh() const;
+
+  mutable ShaderProperties lightmap_;  // good until the camera submits
 };
 
 }  // namespace kv

@@ -1,6 +1,7 @@
 #include "engine/scene/scene_object.h"
 
 #include "engine/base/error.h"
+#include "engine/base/stored.h"
 #include "engine/scene/callback_nesting.h"
 #include "engine/scene/destruction.h"
 #include "engine/scene/hierarchy.h"
@@ -88,6 +89,27 @@ Component& SceneObject::Attach(std::unique_ptr<Component> component) {
     transform->OnBuilt();
   }
   return attached;
+}
+
+bool SceneObject::SendMessage(std::string_view method, const std::string& text) {
+  RequireAlive();
+  CallbackNesting::RequireRoom();
+  // A receiver may add or destroy components, this object included.
+  struct Receiver {
+    Handle<Component> component;
+    const MessageEntry* entry;
+  };
+  std::vector<Receiver> receivers;
+  for (Component* component : components_) {
+    const MessageEntry* entry = component->GetType().FindMessage(method);
+    if (entry && !component->doomed_) receivers.push_back({component, entry});
+  }
+  for (const Receiver& receiver : receivers) {
+    Component* component = receiver.component.Get();
+    if (!component || component->doomed_) continue;
+    RunCallback([&] { receiver.entry->call(OwnerAddress(*component), text); });
+  }
+  return !receivers.empty();
 }
 
 void SceneObject::DestroyImmediate() {

@@ -90,6 +90,11 @@ class SceneObject : public Object {
     return static_cast<T*>(GetComponentInParent(T::kType));
   }
 
+  // Calls the member that each component's type names `method` among its message entries (see
+  // Describe::Message), in component order, each as a guarded callback. Answers whether any
+  // component has such a member.
+  bool SendMessage(std::string_view method, const std::string& text);
+
   void DestroyImmediate() override;
 
  private:

@@ -40,6 +40,8 @@ float Font::Advance(char32_t codePoint, int size, FontStyle style) {
   return Pixels(CharacterOf(codePoint).advance + widening, size);
 }
 
+bool Font::HasCharacter(char32_t codePoint) { return CharacterOf(codePoint).glyph != 0; }
+
 const Font::Character& Font::CharacterOf(char32_t codePoint) {
   const auto [entry, isNew] = characters_.try_emplace(codePoint);
   if (isNew) {
@@ -53,38 +55,50 @@ const Font::Character& Font::CharacterOf(char32_t codePoint) {
 Glyph Font::GetGlyph(char32_t codePoint, int size, FontStyle style) {
   if (size < 1 || size > kMaxSize) return {};
   const std::uint32_t index = CharacterOf(codePoint).glyph;
-  const std::uint64_t key = KeyOf(index, size, style);
-  if (const auto known = glyphs_.find(key); known != glyphs_.end()) return known->second;
-  if (overflowedInFrame_ == Time::FrameCount()) return {};
+  return GetFrom(bitmaps_, KeyOf(index, size, style),
+                 [&] { return typeface_.Render(index, size, style); });
+}
 
-  const GlyphBitmap bitmap = typeface_.Render(index, size, style);
-  if (bitmap.coverage.empty()) return glyphs_[key] = {};
-  const std::optional<Rect> place = Place(bitmap);
+Glyph Font::GetFieldGlyph(char32_t codePoint, FontStyle style) {
+  const std::uint32_t index = CharacterOf(codePoint).glyph;
+  return GetFrom(fields_, KeyOf(index, kFieldSize, style), [&] {
+    return typeface_.RenderDistanceField(index, kFieldSize, kFieldSpread, style);
+  });
+}
+
+template <class Draw>
+Glyph Font::GetFrom(Sheet& sheet, std::uint64_t key, const Draw& draw) {
+  if (const auto known = sheet.glyphs.find(key); known != sheet.glyphs.end()) return known->second;
+  if (sheet.overflowedInFrame == Time::FrameCount()) return {};
+
+  const GlyphBitmap bitmap = draw();
+  if (bitmap.coverage.empty()) return sheet.glyphs[key] = {};
+  const std::optional<Rect> place = Place(sheet, bitmap);
   if (!place) return {};
   const Rect bounds{static_cast<float>(bitmap.left), static_cast<float>(bitmap.top - bitmap.height),
                     place->width, place->height};
-  return glyphs_[key] = {bounds, *place};
+  return sheet.glyphs[key] = {bounds, *place};
 }
 
-std::optional<Rect> Font::Place(const GlyphBitmap& bitmap) {
+std::optional<Rect> Font::Place(Sheet& sheet, const GlyphBitmap& bitmap) {
   do {
-    if (const auto place = atlas_.Add(bitmap)) return place;
-  } while (MakeRoom());
-  if (!overflowedInFrame_) Log::Warning("The texts need more glyphs than the font's atlas holds");
-  overflowedInFrame_ = Time::FrameCount();
+    if (const auto place = sheet.atlas.Add(bitmap)) return place;
+  } while (MakeRoom(sheet));
+  if (!sheet.overflowedInFrame) Log::Warning("The texts need more glyphs than an atlas holds");
+  sheet.overflowedInFrame = Time::FrameCount();
   return std::nullopt;
 }
 
-bool Font::MakeRoom() {
-  if (!atlas_.Grow()) {
+bool Font::MakeRoom(Sheet& sheet) {
+  if (!sheet.atlas.Grow()) {
     // Once a frame at most, or texts that do not fit together would push each other out for ever.
-    if (emptiedInFrame_ == Time::FrameCount()) return false;
-    emptiedInFrame_ = Time::FrameCount();
-    atlas_.Clear();
-    glyphs_.clear();
+    if (sheet.emptiedInFrame == Time::FrameCount()) return false;
+    sheet.emptiedInFrame = Time::FrameCount();
+    sheet.atlas.Clear();
+    sheet.glyphs.clear();
   }
-  ++atlasVersion_;
-  atlasRebuilt.Notify();
+  ++sheet.version;
+  sheet.rebuilt.Notify();
   return true;
 }
 

@@ -89,27 +89,37 @@ Kind KindOf(char32_t c) {
 }  // namespace
 
 void MarkupParser::Parse(std::u16string_view text, const TextStyle& base, bool readTags,
-                         std::vector<TextUnit>& units) {
+                         std::vector<TextUnit>& units, bool readSpritesAndLinks) {
   base_ = base;
+  readSpritesAndLinks_ = readSpritesAndLinks;
   colors_.clear();
   sizes_.clear();
+  sprites_.clear();
+  links_.clear();
+  linkOpen_ = false;
   boldDepth_ = italicDepth_ = 0;
   units.clear();
   while (!text.empty()) {
     const std::size_t tagLength = readTags && text.front() == '<' ? ReadTag(text, units) : 0;
     text.remove_prefix(tagLength != 0 ? tagLength : ReadCharacter(text, units));
   }
+  if (linkOpen_) links_.back().end = units.size();
 }
 
 std::size_t MarkupParser::ReadTag(std::u16string_view text, std::vector<TextUnit>& units) {
   TagBuffer buffer;
   const std::string_view tag = TagAt(text, buffer);
-  const std::optional<TextUnit> quad = QuadOf(tag, Style());
-  if (!quad && !ApplyStyleTag(tag)) return 0;
+  const std::size_t length = tag.size() + 2;
+  std::optional<TextUnit> picture = QuadOf(tag, Style());
+  if (!picture && readSpritesAndLinks_) picture = SpriteOf(tag, units.size());
+  if (!picture && !ApplyStyleTag(tag) &&
+      !(readSpritesAndLinks_ && ApplyLinkTag(tag, units.size(), length))) {
+    return 0;
+  }
   const TextUnit hidden{.style = Style()};
-  units.push_back(quad.value_or(hidden));
-  units.insert(units.end(), tag.size() + 1, hidden);
-  return tag.size() + 2;
+  units.push_back(picture.value_or(hidden));
+  units.insert(units.end(), length - 1, hidden);
+  return length;
 }
 
 std::size_t MarkupParser::ReadCharacter(std::u16string_view text,
@@ -133,7 +143,7 @@ bool MarkupParser::ApplyStyleTag(std::string_view tag) {
     ++boldDepth_;
   } else if (tag == "i") {
     ++italicDepth_;
-  } else if (const auto size = NumberOf("size", tag, kMaxSize)) {
+  } else if (const auto size = SizeOf(tag)) {
     sizes_.push_back(*size);
   } else if (auto color = ParseHtmlColor(ValueOf("color", tag).value_or(""))) {
     color->a *= base_.color.a;  // so that a text fades as a whole
@@ -141,6 +151,58 @@ bool MarkupParser::ApplyStyleTag(std::string_view tag) {
   } else {
     return false;
   }
+  return true;
+}
+
+std::optional<float> MarkupParser::SizeOf(std::string_view tag) const {
+  if (!readSpritesAndLinks_ || !tag.ends_with('%')) return NumberOf("size", tag, kMaxSize);
+  tag.remove_suffix(1);
+  const auto percent = NumberOf("size", tag, kMaxSize * 100);
+  if (!percent) return std::nullopt;
+  return std::min(base_.size * *percent / 100, kMaxSize);
+}
+
+// Its quad, or a hidden unit for a sprite that is not there; none for another tag.
+std::optional<TextUnit> MarkupParser::SpriteOf(std::string_view tag, std::size_t unit) {
+  const std::string_view first = tag.substr(0, tag.find(' '));
+  const auto name = ValueOf("sprite", first);
+  if (!name) return std::nullopt;
+  SpriteTag sprite{unit, SpriteAsset::Find(*name), 0};
+  for (tag.remove_prefix(first.size()); !tag.empty();) {
+    tag.remove_prefix(std::min(tag.find_first_not_of(' '), tag.size()));
+    const std::string_view word = tag.substr(0, tag.find(' '));
+    if (const auto index = ValueOf("index", word)) {
+      const char* end = index->data() + index->size();
+      if (std::from_chars(index->data(), end, sprite.index).ptr != end) sprite.index = -1;
+    } else if (const auto named = ValueOf("name", word); named && sprite.asset) {
+      sprite.index = sprite.asset->IndexOf(*named);
+    }
+    tag.remove_prefix(word.size());
+  }
+
+  const Sprite* picture = sprite.asset ? sprite.asset->SpriteAt(sprite.index) : nullptr;
+  const Rect rect = picture ? picture->GetRect() : Rect();
+  if (!picture || !picture->GetTexture() || rect.width <= 0 || rect.height <= 0) {
+    return TextUnit{.style = Style()};
+  }
+  sprites_.push_back(std::move(sprite));
+  return TextUnit{.kind = Kind::Quad,
+                  .style = Style(),
+                  .aspect = std::min(rect.width / rect.height, kMaxQuadAspect)};
+}
+
+bool MarkupParser::ApplyLinkTag(std::string_view tag, std::size_t unit, std::size_t length) {
+  if (tag == "/link") {
+    if (!linkOpen_) return false;
+    links_.back().end = unit;
+    linkOpen_ = false;
+    return true;
+  }
+  const auto id = ValueOf("link", tag);
+  if (!id) return false;
+  if (linkOpen_) links_.back().end = unit;
+  links_.push_back({std::string(*id), unit + length, unit + length});
+  linkOpen_ = true;
   return true;
 }
 

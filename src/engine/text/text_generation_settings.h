@@ -31,6 +31,8 @@ struct TextGenerationSettings {
   VerticalWrapMode verticalOverflow = VerticalWrapMode::Truncate;
   Vector2 generationExtents{0, 0};
   Vector2 pivot{0, 0};  // the origin, as shares of the extents from their lower left corner
+  // Glyphs from the font's distance fields, and the further tags of such texts (markup.h).
+  bool distanceField = false;
 };
 
 template <>

@@ -40,11 +40,25 @@ Rect Padded(Rect rect) {
   return {rect.x - kBorder, rect.y - kBorder, rect.width + 2 * kBorder, rect.height + 2 * kBorder};
 }
 
-Glyph PictureOf(const TextUnit& unit, Font& font) {
+// A distance field is scaled to the size, and fades out within its own border.
+Glyph FieldOf(const TextUnit& unit, Font& font) {
+  const Glyph glyph = font.GetFieldGlyph(unit.codePoint, unit.style.fontStyle);
+  const float scale = unit.style.size / Font::kFieldSize;
+  const Rect& bounds = glyph.bounds;
+  return {{bounds.x * scale, bounds.y * scale, bounds.width * scale, bounds.height * scale},
+          glyph.inAtlas};
+}
+
+Glyph PictureOf(const TextUnit& unit, Font& font, bool fields) {
   if (unit.kind == Kind::Quad) return {{0, 0, unit.advance, unit.style.size}, {}};
   if (unit.kind != Kind::Character) return {};
+  if (fields) return FieldOf(unit, font);
   const Glyph glyph = font.GetGlyph(unit.codePoint, SizeOf(unit), unit.style.fontStyle);
   return glyph.bounds.width > 0 ? Glyph{Padded(glyph.bounds), Padded(glyph.inAtlas)} : Glyph{};
+}
+
+bool IsShown(const TextUnit& unit) {
+  return unit.kind == Kind::Character || unit.kind == Kind::Quad;
 }
 
 }  // namespace
@@ -53,20 +67,36 @@ void TextGenerator::Populate(std::u16string_view text, const TextGenerationSetti
   vertices_.clear();
   characters_.clear();
   lines_.clear();
+  sprites_.clear();
+  links_.clear();
+  linkBoxes_.clear();
   visibleCount_ = 0;
   const Vector2 size = settings.generationExtents * settings.scaleFactor;
   extents_ = {-settings.pivot.x * size.x, -settings.pivot.y * size.y, size.x, size.y};
   if (!settings.font) return;
 
   Measure(text, settings);
+  sprites_ = parser_.Sprites();
+  links_ = parser_.Links();
   if (settings.verticalOverflow == VerticalWrapMode::Truncate) CutOffBelow(size.y + kSlack);
   PlaceCharacters(settings.textAnchor);
+  BoxLinks();
   // A glyph that rebuilds the atlas spoils the quads made before it.
+  Font& font = *settings.font;
+  const bool fields = settings.distanceField;
+  const auto versionNow = [&] { return fields ? font.FieldAtlasVersion() : font.AtlasVersion(); };
   std::uint64_t version = 0;
   do {
-    version = settings.font->AtlasVersion();
-    MakeVertices(*settings.font);
-  } while (version != settings.font->AtlasVersion());
+    version = versionNow();
+    MakeVertices(font, fields);
+  } while (version != versionNow());
+}
+
+int TextGenerator::FindLink(Vector2 point) const {
+  for (const TextLinkBox& box : linkBoxes_) {
+    if (box.box.Contains(point)) return static_cast<int>(box.link);
+  }
+  return -1;
 }
 
 float TextGenerator::GetPreferredWidth(std::u16string_view text, TextGenerationSettings settings) {
@@ -85,7 +115,7 @@ float TextGenerator::GetPreferredHeight(std::u16string_view text,
 
 void TextGenerator::Measure(std::u16string_view text, const TextGenerationSettings& settings) {
   const TextStyle base{settings.color, static_cast<float>(settings.fontSize), settings.fontStyle};
-  parser_.Parse(text, base, settings.richText, units_);
+  parser_.Parse(text, base, settings.richText, units_, settings.distanceField);
   for (TextUnit& unit : units_) {
     unit.style.size = PixelSize(unit.style.size, settings.scaleFactor);
     unit.advance = AdvanceOf(unit, *settings.font);
@@ -142,8 +172,32 @@ void TextGenerator::PlaceCharacters(TextAnchor anchor) {
   characters_.resize(units_.size() + 1, {cursor, 0});
 }
 
-void TextGenerator::MakeVertices(Font& font) {
-  const Vector2 atlasSize(font.GetTexture().Width(), font.GetTexture().Height());
+// Lines are in order, so each link looks only at those that it reaches.
+void TextGenerator::BoxLinks() {
+  for (std::size_t link = 0; link < links_.size(); ++link) {
+    const LinkTag& tag = links_[link];
+    auto line = std::ranges::upper_bound(spans_, tag.begin, {}, &LineSpan::begin);
+    if (line != spans_.begin()) --line;
+    for (; line != spans_.end() && line->begin < tag.end; ++line) {
+      const auto at = static_cast<std::size_t>(line - spans_.begin());
+      float left = std::numeric_limits<float>::infinity();
+      float right = -left;
+      for (std::size_t unit = std::max(tag.begin, line->begin); unit < std::min(tag.end, line->end);
+           ++unit) {
+        if (!IsShown(units_[unit])) continue;
+        left = std::min(left, characters_[unit].cursorPosition.x);
+        right = std::max(right, characters_[unit].cursorPosition.x + units_[unit].advance);
+      }
+      if (left >= right) continue;
+      const float height = rows_[at].height;
+      linkBoxes_.push_back({link, {left, lines_[at].top - height, right - left, height}});
+    }
+  }
+}
+
+void TextGenerator::MakeVertices(Font& font, bool fields) {
+  const Texture2D& atlas = fields ? font.GetFieldTexture() : font.GetTexture();
+  const Vector2 atlasSize(atlas.Width(), atlas.Height());
   const auto addQuad = [&](Vector2 pen, const Glyph& glyph, Color color) {
     for (const Vector2& corner : {Vector2(0, 1), Vector2(1, 1), Vector2(1, 0), Vector2(0, 0)}) {
       vertices_.push_back({pen + glyph.bounds.Min() + glyph.bounds.Size() * corner, color,
@@ -155,7 +209,7 @@ void TextGenerator::MakeVertices(Font& font) {
   for (std::size_t line = 0; line < spans_.size(); ++line) {
     for (std::size_t at = spans_[line].begin; at < spans_[line].end; ++at) {
       const Vector2 pen = characters_[at].cursorPosition - Vector2(0, rows_[line].ascent);
-      addQuad(pen, PictureOf(units_[at], font), units_[at].style.color);
+      addQuad(pen, PictureOf(units_[at], font, fields), units_[at].style.color);
     }
   }
   const Vector2 end = characters_.back().cursorPosition - Vector2(0, rows_.back().ascent);

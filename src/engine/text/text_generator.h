@@ -29,6 +29,12 @@ struct TextCharacter {
   float width = 0;
 };
 
+// Where a link is shown on one line: over its characters there, as high as the line.
+struct TextLinkBox {
+  std::size_t link = 0;  // in Links()
+  Rect box;
+};
+
 // Results are in pixels from the pivot, y up, and good until the next call. A character is a
 // 16-bit unit, mark-up included. Keep a generator, and it allocates only while it grows.
 class TextGenerator {
@@ -51,6 +57,13 @@ class TextGenerator {
   int VisibleCharacterCount() const { return visibleCount_; }  // in those lines
   Rect Extents() const { return extents_; }
 
+  // Of a text on distance fields. A sprite's picture goes where its unit's quad is.
+  std::span<const SpriteTag> Sprites() const { return sprites_; }
+  std::span<const LinkTag> Links() const { return links_; }
+  std::span<const TextLinkBox> LinkBoxes() const { return linkBoxes_; }
+  // The link whose box holds the point; -1 for none.
+  int FindLink(Vector2 point) const;
+
  private:
   // A line's place below the top of the text.
   struct Row {
@@ -65,7 +78,8 @@ class TextGenerator {
   void StackRows(const TextGenerationSettings& settings);
   void CutOffBelow(float height);
   void PlaceCharacters(TextAnchor anchor);
-  void MakeVertices(Font& font);
+  void BoxLinks();
+  void MakeVertices(Font& font, bool fields);
 
   MarkupParser parser_;
   std::vector<TextUnit> units_;  // their sizes in whole pixels
@@ -77,6 +91,9 @@ class TextGenerator {
   std::vector<TextLine> lines_;
   int visibleCount_ = 0;
   Rect extents_;
+  std::vector<SpriteTag> sprites_;
+  std::vector<LinkTag> links_;
+  std::vector<TextLinkBox> linkBoxes_;
 };
 
 }  // namespace kv

@@ -4,6 +4,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_ADVANCES_H
+#include FT_MODULE_H
 #include FT_OUTLINE_H
 
 #include <cmath>
@@ -68,6 +69,7 @@ struct Typeface::Native {
   Owned<FT_LibraryRec_, FT_Done_FreeType> library;
   Owned<FT_FaceRec, FT_Done_Face> face;
   int pixelSize = 0;
+  int spread = 0;  // of the distance fields, once it has been set
 };
 
 Typeface::Typeface(const std::string& family) : native_(std::make_unique<Native>()) {
@@ -97,13 +99,13 @@ float Typeface::Advance(std::uint32_t glyph) const {
   return native_->Share(advance);
 }
 
-GlyphBitmap Typeface::Render(std::uint32_t glyph, int pixelSize, FontStyle style) {
+bool Typeface::LoadOutline(std::uint32_t glyph, int pixelSize, FontStyle style) {
   FT_Face face = native_->face.get();
   if (native_->pixelSize != pixelSize) {
-    if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelSize)) != 0) return {};
+    if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelSize)) != 0) return false;
     native_->pixelSize = pixelSize;
   }
-  if (FT_Load_Glyph(face, glyph, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT) != 0) return {};
+  if (FT_Load_Glyph(face, glyph, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT) != 0) return false;
 
   FT_Outline* outline = &face->glyph->outline;
   if (Has(style, FontStyle::Bold)) {
@@ -111,8 +113,30 @@ GlyphBitmap Typeface::Render(std::uint32_t glyph, int pixelSize, FontStyle style
     FT_Outline_EmboldenXY(outline, widening, widening / 2);
   }
   if (Has(style, FontStyle::Italic)) FT_Outline_Transform(outline, &kSlant);
-  if (FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0) return {};
-  return BitmapOf(*face->glyph);
+  return true;
+}
+
+GlyphBitmap Typeface::Render(std::uint32_t glyph, int pixelSize, FontStyle style) {
+  if (!LoadOutline(glyph, pixelSize, style)) return {};
+  if (FT_Render_Glyph(native_->face->glyph, FT_RENDER_MODE_NORMAL) != 0) return {};
+  return BitmapOf(*native_->face->glyph);
+}
+
+// From the rendered bitmap, which is three times as fast as from the outline, and refuses a glyph
+// with no pixels.
+GlyphBitmap Typeface::RenderDistanceField(std::uint32_t glyph, int pixelSize, int spread,
+                                          FontStyle style) {
+  if (native_->spread != spread) {
+    FT_Int value = spread;
+    if (FT_Property_Set(native_->library.get(), "bsdf", "spread", &value) != 0) return {};
+    native_->spread = spread;
+  }
+  if (!LoadOutline(glyph, pixelSize, style)) return {};
+  FT_GlyphSlot slot = native_->face->glyph;
+  if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return {};
+  if (slot->bitmap.width == 0 || slot->bitmap.rows == 0) return {};
+  if (FT_Render_Glyph(slot, FT_RENDER_MODE_SDF) != 0) return {};
+  return BitmapOf(*slot);
 }
 
 }  // namespace kv

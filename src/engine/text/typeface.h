@@ -28,8 +28,13 @@ class Typeface {
   float Advance(std::uint32_t glyph) const;
   // Empty for a space, and for a glyph that cannot be read.
   GlyphBitmap Render(std::uint32_t glyph, int pixelSize, FontStyle style);
+  // The distance from each pixel to the outline: 128 on it, more inside, and down to 0 at `spread`
+  // pixels outside. The bitmap reaches that far beyond the outline. Empty as above.
+  GlyphBitmap RenderDistanceField(std::uint32_t glyph, int pixelSize, int spread, FontStyle style);
 
  private:
+  bool LoadOutline(std::uint32_t glyph, int pixelSize, FontStyle style);
+
   struct Native;
   std::unique_ptr<Native> native_;
 };

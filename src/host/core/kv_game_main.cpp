@@ -11,6 +11,8 @@
 #include "engine/base/main_thread.h"
 #include "engine/device/screen.h"
 #include "engine/graphics/frame_drawing.h"
+#include "host/platform/kv_android_interface.h"
+#include "host/platform/kv_android_receiver.h"
 #include "host/resources/kv_asset_bundle_loader.h"
 #include "host/resources/kv_sprite_manager.h"
 #include "host/world/streaming/kv_quad_tree_obj_mgr.h"
@@ -25,6 +27,8 @@ constexpr std::string_view kEventSystemName = "EventSystem";
 
 constexpr std::string_view kSdkTagResource = "config/sdk_tag";
 constexpr std::string_view kTagThatWaitsForSdk = "brenhal";
+constexpr std::string_view kSdkInitedCallback = "onJavaSdkInited";
+constexpr std::string_view kObbDownloadedCallback = "onDownLoadFinished";
 
 constexpr int kBeforeHandOff = 0;
 constexpr int kAfterHandOff = 2;
@@ -99,6 +103,8 @@ std::string KvGameMain::GetSdkTag() const {
 bool KvGameMain::GetNeedWaitForSdkInit() {
   if (GetSdkTag() != kTagThatWaitsForSdk) return false;
   Log::Info("start wait for java sdk");
+  // Static, so that a registration left by an earlier host starts whichever host is waiting.
+  KvSDK::KvAndroidReceiver::AddAndroidCallback(kSdkInitedCallback, OnJavaSdkInited);
   return true;
 }
 
@@ -106,6 +112,10 @@ void KvGameMain::OnJavaSdkInited() {
   Log::Info("onJavaSdkInited");
   sdkReady_ = true;
   if (instance && std::exchange(instance->waitingForSdk_, false)) instance->doStart();
+}
+
+void KvGameMain::addObbCallBack(Action action) {
+  KvSDK::KvAndroidReceiver::AddAndroidCallback(kObbDownloadedCallback, std::move(action));
 }
 
 void KvGameMain::doStart() {
@@ -126,6 +136,7 @@ void KvGameMain::scheduleMovie() {
 }
 
 void KvGameMain::HideSplash(const ScriptFunction& callback) {
+  KvAndroidInterface::callJava("HideSplash", std::nullopt);
   if (callback) callback();
 }
 

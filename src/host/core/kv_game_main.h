@@ -42,6 +42,8 @@ class KvGameMain : public Behaviour {
   bool GetNeedWaitForSdkInit();
   // The publisher SDK's signal. It comes once a run, and starts whichever host is waiting then.
   static void OnJavaSdkInited();
+  // For the Android side's word that the expansion file has been downloaded.
+  void addObbCallBack(Action action);
 
   static void RegisterPauseAndResumeFunc(KvGameMain& host, ScriptFunction pauseFunc,
                                          ScriptFunction resumeFunc);

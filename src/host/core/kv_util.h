@@ -5,11 +5,15 @@
 #include <string>
 #include <string_view>
 
+#include "engine/assets/texture.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/primitive_colliders.h"
+#include "engine/scene/behaviour.h"
 #include "engine/scene/scene_object.h"
 
 namespace kv {
 
+class Camera;
 class RawImage;
 class Text;
 class UIImage;
@@ -110,6 +114,17 @@ class KvUtil : public PlainObject {
   static void GetUITextColor(Text& text, float& r, float& g, float& b, float& a);
   static void SetUITextColor(Text& text, float r, float g, float b, float a);
 
+  // The culling managers of instanced scenery and grass, found on the active object "scene" and
+  // below it (kv_util_culling.cpp). Without "scene" nothing happens, and a manager that is not
+  // found is passed over.
+  // Their culling camera; none means the main camera. An object gives its first camera.
+  static void SetCurrentCamera(Camera* camera);
+  static void SetCurrentCamera(SceneObject& go);
+  // Switches the managers' objects; switching on also finds those that are switched off.
+  static void SetInstacedGroupsActive(bool isActive);
+  static void SetInstacedGroupsCullingDistance(float distance, float percentage, float min,
+                                               float max);
+
   // Camera and movement geometry (kv_util_geometry.cpp).
   static void GetTeleportPosition(float rotationY, float distance, float x, float y, float z,
                                   float& posX, float& posY, float& posZ);
@@ -120,6 +135,20 @@ class KvUtil : public PlainObject {
   static Vector2 CalOffsetAngle(SceneObject& mountObj, Vector3 oriForward, Vector3 oriRight);
   static bool JudgeSamePos3(Transform& t, float x, float y, float z);  // whatever the height
   static bool JudgeSamePos4(Transform& t, float x, float y, float z);
+
+  // Components and scene services (kv_util_components.cpp).
+  static void SetBehaviourEnabled(Behaviour& behaviour, bool flag);
+  // On the object and its active descendants. Throws for a name that names no type, and at the
+  // first component of it without an enabled switch, once those before it are switched.
+  static void SetComponentsEnabled(SceneObject& go, std::string_view typeStr, bool flag);
+  static void SetCapsuleColliderSize(CapsuleCollider& collider, float center, float height,
+                                     float radius);
+  // Of the first renderer on the object or its active descendants, whose material becomes its own
+  // copy; empty when there is none.
+  static std::string GetShaderName(SceneObject& go);
+  // The image in the file at the path, PNG or JPEG, at its own size; or else a blank texture of the
+  // size asked for.
+  static Handle<Texture2D> GetTextureFromPath(const std::string& path, int width, int height);
 
  private:
   static void Split(Vector2 v, float& x, float& y);

@@ -2,6 +2,7 @@
 
 #include "engine/base/describe.h"
 #include "engine/base/files.h"
+#include "host/platform/kv_call_self_android.h"
 
 namespace kv {
 
@@ -31,5 +32,9 @@ void KvIO::DeleteDirectory(std::string_view path, bool recursive) {
 }
 
 void KvIO::Move(std::string_view from, std::string_view to) { MoveFile(from, to); }
+
+void KvIO::MoveFileFromStreamingAssetPath(std::string_view src, std::string_view des) {
+  KvCallSelfAndroid::CopyFromSteamAsset(src, des);
+}
 
 }  // namespace kv

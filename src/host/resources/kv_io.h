@@ -27,6 +27,8 @@ class KvIO : public PlainObject {
 
   // Replaces `to` and makes its folder.
   static void Move(std::string_view from, std::string_view to);
+  // Copies a file of the application package, through Android.
+  static void MoveFileFromStreamingAssetPath(std::string_view src, std::string_view des);
 };
 
 }  // namespace kv

@@ -1,6 +1,10 @@
 // The camera of the photo mode: it orbits a target, or slides in its own view plane.
 #pragma once
 
+#include <string>
+
+#include "engine/assets/texture.h"
+#include "engine/graphics/camera.h"
 #include "engine/scene/scene_object.h"
 #include "host/world/camera_orbit.h"
 #include "script/script_function.h"
@@ -53,6 +57,23 @@ class CaptureCamera {
   static Vector3 GetCurrentCameraRotation() { return ToEuler(orbit_.currentRotation); }
   static Vector3 GetCurrentCameraForward() { return orbit_.currentForward; }
   static Vector3 GetCurrentCameraRight() { return orbit_.currentRight; }
+
+  // Screenshots and their files, by names within the persistent data folder; a name that leads
+  // out of it is refused by Capture and found by none of the others. In capture_camera_images.cpp.
+  // Without a camera the finished screen is captured. Throws without a CaptureTool.
+  static void Capture(Camera* camera, const std::string& name, int compress, float scale,
+                      int maxWidth, ScriptFunction callback, int left, int top, int width,
+                      int height);
+  static bool HasTexture(const std::string& name);
+  static Handle<Texture2D> GetTextureFromPath(const std::string& name);  // none without the file
+  static void UploadImage(const std::string& url, const std::string& name,
+                          ScriptFunction success_callback, ScriptFunction failed_callback);
+  // Posts the image as a JPEG, in the form's file "uploadFile".
+  static void UploadImageEx(const std::string& url, const std::string& name, const Texture2D* img,
+                            ScriptFunction success_callback, ScriptFunction failed_callback);
+  // Calls back at once, from the file alone.
+  static void DownloadImage(const std::string& url, const std::string& name, bool is_force,
+                            ScriptFunction success_callback, ScriptFunction failed_callback);
 
  private:
   static Transform& Rig();

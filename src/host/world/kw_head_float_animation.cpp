@@ -38,7 +38,7 @@ void KwHeadFloatAnimation::OnCreate() {
   colorDuration = 0.7F * duration;
   scaleTo = GetTransform().LocalScale();
   moveFrom = GetTransform().LocalPosition();
-  textComponent = GetSceneObject().GetComponent<Text>();
+  textComponent = GetSceneObject().GetComponent<SdfTextUI>();
   canvasRender = GetSceneObject().GetComponent<CanvasRenderer>();
   SetTicking(Tick::Frame, false);
 }
@@ -57,7 +57,7 @@ void KwHeadFloatAnimation::RunAnimation(Vector3 mountPos, std::u16string text,
   holder->SetAnchoredPosition(referenceResolution * Vector2(viewport));
   // Added after the animation, as a script may do.
   if (!rectTrans) rectTrans = As<RectTransform>(&GetTransform());
-  if (!textComponent) textComponent = GetSceneObject().GetComponent<Text>();
+  if (!textComponent) textComponent = GetSceneObject().GetComponent<SdfTextUI>();
   if (!canvasRender) canvasRender = GetSceneObject().GetComponent<CanvasRenderer>();
   if (textComponent) {
     textComponent->SetText(std::move(text));

@@ -7,7 +7,7 @@
 #include "engine/base/curve.h"
 #include "engine/graphics/camera.h"
 #include "engine/scene/behaviour.h"
-#include "engine/ui/graphics/text.h"
+#include "engine/ui/graphics/sdf_text_ui.h"
 #include "engine/ui/layout/rect_transform.h"
 
 namespace kv {
@@ -48,7 +48,7 @@ class KwHeadFloatAnimation : public Behaviour {
   bool updateAnim = false;
   float animTime = 0;
   Handle<RectTransform> rectTrans;
-  Handle<Text> textComponent;
+  Handle<SdfTextUI> textComponent;
   Handle<Camera> mainCamera;
   Handle<CanvasRenderer> canvasRender;
 };

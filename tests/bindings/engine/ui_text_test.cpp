@@ -23,5 +23,25 @@ TEST_F(Game, AScriptMeasuresATextAndOddSettingsDoNoHarm) {
   }
 }
 
+TEST_F(Game, AScriptAsksADistanceFieldTextForTheLinkAtAPoint) {
+  Run(R"(
+    local canvas = Engine.SceneObject("canvas")
+    canvas:AddComponent(Engine.Canvas)
+    local object = Engine.SceneObject("label")
+    object.transform:SetParent(canvas.transform, false)
+    text = object:AddComponent(SdfTextUI)
+    text.fontSize, text.alignment = 40, Engine.TextAnchor.MiddleCenter
+    text.enableWordWrapping, text.overflowMode = false, Engine.VerticalWrapMode.Truncate
+    text.text = "<link=shop>中</link>中"
+  )");
+  Step();
+  EXPECT_EQ(Eval<int>("text.linkCount"), 1);
+  EXPECT_EQ(Eval<std::string>("text:GetLinkID(0) .. text:GetLinkID(1)"), "shop");
+  EXPECT_EQ(Eval<int>("text:FindIntersectingLink(Engine.Vector2(630, 360), nil)"), 0);
+  EXPECT_EQ(Eval<int>("text:FindIntersectingLink(Engine.Vector2(650, 360), nil)"), -1);
+  EXPECT_EQ(Eval<int>("text.preferredWidth"), 80);
+  EXPECT_TRUE(Eval<bool>("Sdf.SdfText ~= nil and GlyphRichText ~= nil"));
+}
+
 }  // namespace
 }  // namespace kv

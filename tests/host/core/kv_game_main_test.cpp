@@ -1,7 +1,11 @@
 #include "host/core/kv_game_main.h"
 
+#include "engine/device/android/android_bridge.h"
 #include "engine/device/screen.h"
 #include "engine/scene/frame_loop.h"
+#include "host/platform/kv_android_receiver.h"
+#include "host/platform/kv_android_sender.h"
+#include "support/fake_android.h"
 #include "support/game.h"
 
 namespace kv {
@@ -150,6 +154,37 @@ TEST_F(Host, CollectingGarbageFreesWhatOnlyScriptsHeld) {
   EXPECT_EQ(ObjectTable::LiveCount(), before - 1);
 }
 
+TEST_F(Host, HidesTheSplashOnAndroidHalfASecondAfterTheStartAndOnlyOnce) {
+  FakeAndroid& android = FakeAndroid::Install();
+  android.Return(KvSDK::KvAndroidSender::kReceiverClass, "HideSplash", {});
+  Open();
+  Step();
+  EXPECT_EQ(KvGameMain::MovieAndSplashStage, 2);
+  Advance(0.45s);
+  EXPECT_THAT(android.CallsOf("HideSplash"), IsEmpty());
+  Advance(0.1s);
+  ASSERT_EQ(android.CallsOf("HideSplash").size(), 1);
+  EXPECT_THAT(android.CallsOf("HideSplash")[0].args, IsEmpty());
+
+  StepUntil([] { return CurrentStage() == LuaStage::Running; });
+  Restart();
+  Advance(1s);
+  EXPECT_EQ(android.CallsOf("HideSplash").size(), 1);
+}
+
+// What the Android side says to the receiver of the start scene.
+void CallFromAndroid(const std::string& actionName) {
+  SceneObject::Find(KvSDK::KvAndroidReceiver::kObjectName)
+      ->GetComponent<KvSDK::KvAndroidReceiver>()
+      ->CalledFromAndroidTwo(actionName);
+}
+
+// The publisher's SDK says it once a run, as a message that arrives when the next frame begins.
+void SdkInited() {
+  SendAndroidMessage(std::string(KvSDK::KvAndroidReceiver::kObjectName), "CalledFromAndroidTwo",
+                     "onJavaSdkInited");
+}
+
 TEST_F(Host, WaitsForThePublisherSdkOnceARun) {
   folder.Write("resources/config/sdk_tag.txt", "brenhal");
   Open();
@@ -157,14 +192,32 @@ TEST_F(Host, WaitsForThePublisherSdkOnceARun) {
   EXPECT_EQ(log.Count("start wait for java sdk"), 1);
   EXPECT_EQ(CurrentStage(), LuaStage::NotStarted);
 
-  KvGameMain::OnJavaSdkInited();
+  SdkInited();
+  EXPECT_EQ(CurrentStage(), LuaStage::NotStarted);
   StepUntil([] { return CurrentStage() == LuaStage::Running; });
-  KvGameMain::OnJavaSdkInited();
+  SdkInited();
+  Step();
+  EXPECT_EQ(log.Count("onJavaSdkInited"), 2);
   EXPECT_EQ(log.Count("KvMain init"), 1);
 
   Restart();
   EXPECT_EQ(CurrentStage(), LuaStage::Running);
   EXPECT_EQ(log.Count("start wait for java sdk"), 1);
+  EXPECT_EQ(log.Count("mutiple KvAndroidReceiver"), 0);  // the old one went with the old host
+  SdkInited();
+  Step();
+  EXPECT_EQ(log.Count("KvMain init"), 2);
+
+  EXPECT_TRUE(Eval<bool>("KvGameMain.GetInstance():GetNeedWaitForSdkInit()"));
+  EXPECT_EQ(log.Count("cannot AddAndroidCallback, have same nameonJavaSdkInited"), 1);
+}
+
+TEST_F(Host, TakesTheWordThatTheExpansionFileIsThere) {
+  Open();
+  int downloaded = 0;
+  KvGameMain::GetInstance()->addObbCallBack([&] { ++downloaded; });
+  CallFromAndroid("onDownLoadFinished");
+  EXPECT_EQ(downloaded, 1);
 }
 
 TEST_F(Host, TheSdkTagIsComparedWhole) {

@@ -1,5 +1,8 @@
 // Every kind of transfer against every kind of server.
+#include <algorithm>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "engine/web/http.h"
 #include "host/net/http_fixture.h"
@@ -34,6 +37,16 @@ struct ServerCase {
 };
 
 void PrintTo(const ServerCase& server, std::ostream* out) { *out << server.name; }
+
+// libcurl says how many milliseconds it tried to connect, which differs between two transfers.
+std::string WithoutNumbers(std::string_view text) {
+  std::string shape;
+  for (const char c : text) {
+    const bool digit = c >= '0' && c <= '9';
+    if (!digit || shape.empty() || shape.back() != '#') shape += digit ? '#' : c;
+  }
+  return shape;
+}
 
 LoopbackServer::Handler RedirectingTo(LoopbackServer::Handler target) {
   return [=](const Request& request, Connection& client) {
@@ -212,8 +225,12 @@ class HttpServers : public HttpGame, public testing::WithParamInterface<ServerCa
       return;
     }
     StepUntil([&] { return Eval<bool>("webError ~= nil"); });
-    const auto error = Eval<std::string>("webError");
-    StepUntil([&] { return log.Count(error) > 0; });
+    const std::string error = WithoutNumbers(Eval<std::string>("webError"));
+    StepUntil([&] {
+      return std::ranges::any_of(log.Lines(), [&](const std::string& line) {
+        return WithoutNumbers(line).find(error) != std::string::npos;
+      });
+    });
     Step(2);
     EXPECT_EQ(Heard("Texture"), "");
     EXPECT_FALSE(FileExists(folder.Path() / "Texture"));

@@ -386,9 +386,9 @@ TEST_F(TextExtends, RandomMarkupAndBrokenTextLeaveEveryVertexInPlace) {
   Run("normal = Label(''); normal.supportOutline = true");
   Run("vertical.transform.sizeDelta = V2(100, 100)");
   constexpr std::u16string_view kPieces[] = {
-      u"<b>",    u"</b>",   u"<color=red>", u"<size=999>", u"<quad size=5", u"/>",   u"<",
-      u">",      u"\n",     u" ",           u"\t",         u"你",           u"A",    u"，",
-      u"\xD800", u"\xDC00", u"\U0001F600",  u"</color>",   u"<i>",          u"\x7F", u"\u200B"};
+      u"<b>",    u"</b>",   u"<color=red>", u"<size=99>", u"<quad size=5", u"/>",   u"<",
+      u">",      u"\n",     u" ",           u"\t",        u"你",           u"A",    u"，",
+      u"\xD800", u"\xDC00", u"\U0001F600",  u"</color>",  u"<i>",          u"\x7F", u"\u200B"};
   std::mt19937 random(8);
   const auto below = [&random](int limit) {
     return std::uniform_int_distribution<int>(0, limit - 1)(random);
@@ -409,6 +409,12 @@ TEST_F(TextExtends, RandomMarkupAndBrokenTextLeaveEveryVertexInPlace) {
     }
   }
   EXPECT_THAT(log.TakeErrors(), Each(HasSubstr("不支持制表符这种高级东西！！！")));
+
+  // Glyphs beyond the largest size are drawn at it. Each costs milliseconds, so once only.
+  TextOf("normal").SetText(u"<size=999>你A</size>");
+  Step();
+  EXPECT_THAT(Mesh("normal"), Not(IsEmpty()));
+  for (const UIVertex& vertex : Mesh("normal")) ASSERT_TRUE(IsFinite(vertex.position));
 
   Run(R"(vertical.realFontSize = 20
          normal.text = 'ab\xff\xfe\xc0\x80\xed\xa0\x80'

@@ -16,7 +16,7 @@ class HeadTexts : public Game {
             {"time": 1, "value": 1, "inTangent": 1, "outTangent": 1}])";
     folder.Write("resources/damage.prefab", R"({"name": "holder", "children": [{
       "name": "number", "position": [0, 10, 0], "scale": [2, 2, 2], "components": [
-        {"type": "Engine.UI.Text", "color": [1, 0, 0, 0]},
+        {"type": "SdfTextUI", "color": [1, 0, 0, 0]},
         {"type": "KwHeadFloatAnimation", "moveUpdate": true, "moveDuration": 0.5,
          "moveDelay": 0.1, "moveTo": [0, 110, 0], "moveCurve": )" +
                                                 linear + R"(, "scaleUpdate": true,
@@ -72,8 +72,8 @@ TEST_F(HeadTexts, ItFloatsOverTheMountAndGrowsMovesAndFadesAlongItsCurves) {
   ASSERT_GT(viewport.x, 0.5F);
   EXPECT_NEAR(holder.x, 1334 * viewport.x, 1e-3);
   EXPECT_NEAR(holder.y, 750 * viewport.y, 1e-3);
-  EXPECT_EQ(Eval<std::string>("number.sceneObject:GetComponent(Engine.UI.Text).text"), "-128");
-  EXPECT_EQ(Eval<float>("number.sceneObject:GetComponent(Engine.UI.Text).color.a"), 1);
+  EXPECT_EQ(Eval<std::string>("number.sceneObject:GetComponent(SdfTextUI).text"), "-128");
+  EXPECT_EQ(Eval<float>("number.sceneObject:GetComponent(SdfTextUI).color.a"), 1);
   EXPECT_EQ(Eval<float>("number.transform.localScale.x"), 2);
 
   const struct {
@@ -104,7 +104,7 @@ TEST_F(HeadTexts, ItFloatsOverTheMountAndGrowsMovesAndFadesAlongItsCurves) {
 
 TEST_F(HeadTexts, WithoutACameraNothingHappensAndWithoutARectangleAboveItFails) {
   Run("number:RunAnimation(Engine.Vector3(0, 0, 10), 'x', Engine.Vector2(100, 100))");
-  EXPECT_EQ(Eval<std::string>("number.sceneObject:GetComponent(Engine.UI.Text).text"), "");
+  EXPECT_EQ(Eval<std::string>("number.sceneObject:GetComponent(SdfTextUI).text"), "");
 
   Run(R"(camera.tag = 'MainCamera'
          camera:AddComponent(Engine.Camera)

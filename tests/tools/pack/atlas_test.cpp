@@ -61,10 +61,37 @@ TEST_F(Atlases, AFolderGivesOnlyItsOwnPlainImages) {
   Pack();
 
   EXPECT_EQ(BundleList(),
-            "atlas.png,atlas.png.ab\r\natlas/inner.png,atlas_inner.png.ab\r\n"
+            "atlas.asset,atlas.png.ab\r\natlas.png,atlas.png.ab\r\n"
+            "atlas/inner.asset,atlas_inner.png.ab\r\natlas/inner.png,atlas_inner.png.ab\r\n"
             "atlas/notes.txt,atlas_notes.txt.ab\r\natlas/ready.png,atlas_ready.png.ab\r\n"
             "maps/atlas.png,maps_atlas.png.ab\r\n");
   EXPECT_EQ(Entry("atlas_ready.png.ab", "atlas/ready.png"), PlainPng(4, 4));
+}
+
+TEST_F(Atlases, ASpriteAssetBesideThePictureListsItsSpritesInTheSameOrder) {
+  WriteAssets({{"UI/Atlas/Common/Zed.png", PlainPng(2, 2)},
+               {"UI/Atlas/Common/Btn_OK.png", PlainPng(3, 3)},
+               {"UI/Atlas/Shop/coin.png", PlainPng(1, 1)}});
+  game.Write("game.json", R"({"bundles": {"ui.ab": ["UI/Atlas/Shop/"]}})");
+  Pack();
+  EXPECT_THAT(Bundles(), testing::Contains("ui.ab"));
+  EXPECT_THAT(BundleList(), testing::HasSubstr("ui/atlas/shop.asset,ui.ab\r\n"));
+
+  const Json asset = Json::Parse(Entry("ui_atlas_common.png.ab", "ui/atlas/common.asset"), "");
+  EXPECT_EQ(asset.At("type").AsText(), "Sdf.SpriteAsset");
+  EXPECT_EQ(asset.At("spriteSheet").At("asset").AsText(), "ui/atlas/common.png");
+  const auto sprites = asset.At("sprites").Elements();
+  const auto inSidecar =
+      Json::Parse(Entry("ui_atlas_common.png.ab", "ui/atlas/common.png.meta"), "")
+          .At("sprites")
+          .Elements();
+  ASSERT_EQ(sprites.size(), 2U);
+  ASSERT_EQ(inSidecar.size(), 2U);
+  for (std::size_t i = 0; i < sprites.size(); ++i) {
+    EXPECT_EQ(sprites[i].At("asset").AsText(), "ui/atlas/common.png");
+    EXPECT_EQ(sprites[i].At("name").AsText(), inSidecar[i].At("name").AsText());
+  }
+  EXPECT_EQ(DependenciesOf("ui_atlas_common.png.ab"), Names{});
 }
 
 }  // namespace

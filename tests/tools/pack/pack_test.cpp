@@ -88,7 +88,8 @@ TEST_F(Kvpack, TheClosestGroupClaimsASourceButNeverAShader) {
 
   EXPECT_EQ(BundleList(),
             "UI/a.mat,all.ab\r\nUI/b.txt,few.ab\r\nUI/c.shader,allshader.ab\r\n"
-            "UI/deep/d.txt,few.ab\r\nUI2/e.txt,ui2_e.txt.ab\r\nui/atlas.png,all.ab\r\n");
+            "UI/deep/d.txt,few.ab\r\nUI2/e.txt,ui2_e.txt.ab\r\nui/atlas.asset,all.ab\r\n"
+            "ui/atlas.png,all.ab\r\n");
   EXPECT_EQ(Entry("few.ab", "UI/b.txt") + Entry("few.ab", "UI/deep/d.txt"), "bd");
   EXPECT_THAT(DependenciesOf("all.ab"), IsEmpty());
 }

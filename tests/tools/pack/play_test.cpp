@@ -1,4 +1,6 @@
 // Packs a game with kvpack, and plays it with kvhost.
+#include "engine/assets/image.h"
+#include "engine/base/files.h"
 #include "support/bundles.h"
 #include "tools/pack/packing.h"
 
@@ -39,6 +41,37 @@ TEST_F(PackedGames, ScriptsLoadWhatWasPacked) {
   EXPECT_EQ(run.status, 0);
   EXPECT_THAT(run.output,
               HasSubstr("template\tCrate\nmesh\t3\ntexture\t8\nsprite\tbtn_ok\t6\t3\n"));
+}
+
+TEST_F(PackedGames, AChatLineShowsAnImageOfAPackedAtlas) {
+  WriteAssets({{"UI/Atlas/Icons/Coin.png", PlainPng(8, 8, {0, 1, 0, 1})}});
+  game.Write("resources/lua/main.lua", R"(function main()
+    KvAssetBundleLoader.Instance():Init()
+    local canvas = Engine.SceneObject("canvas")
+    canvas:AddComponent(Engine.Canvas)
+    local object = Engine.SceneObject("chat")
+    object.transform:SetParent(canvas.transform, false)
+    local chat = object:AddComponent(GlyphRichText)
+    chat.text = "<img name=UI/Atlas/Icons/Coin.png size=40 />"
+    print(chat.text)
+    local frames = 0
+    return { Update = function()
+      frames = frames + 1
+      if frames == 2 then Engine.Application.Quit(0) end
+    end }
+  end)");
+  Pack();
+
+  const auto shot = game.Path() / "shot.png";
+  const ProcessResult run = Process({KV_HOST_PATH, game.Path(), "--headless", "--size", "200x100",
+                                     "--screenshot", shot, "--data", game.Path() / "data"})
+                                .Finish();
+  EXPECT_EQ(run.status, 0);
+  EXPECT_THAT(run.output, HasSubstr("<size=40><sprite=\"SpriteAsset0\" index=0></size>\n"));
+  // The text's rectangle is 100 by 100 about the middle, and the image in its upper left corner.
+  const Image picture = DecodeImage(AsBytes(ReadFile(shot)));
+  EXPECT_EQ(picture.GetPixel(70, 80), Color(0, 1, 0, 1));
+  EXPECT_EQ(picture.GetPixel(110, 80), Color(0, 0, 0, 1));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
--- What lies over the world: the score, two buttons, the joystick, the gatherer's name, the chat,
--- the title and the number that floats up for each flower.
+-- What lies over the world: the score, two buttons, the joystick, the gatherer's name, the chat
+-- with its field, the title and the number that floats up for each flower.
 local Chat = require "lua.ui.chat"
+local ChatField = require "lua.ui.chat_field"
 local Joystick = require "lua.ui.joystick"
 local Widgets = require "lua.ui.widgets"
 
@@ -75,6 +76,7 @@ function Hud.New(player, onSow, templates)
     floatNumber = newFloatNumber(canvas, templates.floatNumber),
     canvas = canvas.transform,
     player = player.transform,
+    chatField = ChatField.New(parent, "Gatherer"),
   }, Hud)
 end
 

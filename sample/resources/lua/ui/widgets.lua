@@ -63,12 +63,18 @@ function Widgets.Label(parent, place, text)
   return label
 end
 
+local CLICK = "event:/UI/Click"
+
 function Widgets.Button(parent, place, text, onClick)
   local face = Widgets.Disc(parent, place, Color(0.85, 0.33, 0.24, 0.95))
   face.name, face.raycastTarget = text, true
   Widgets.Label(face.transform, { size = place.size }, text)
   face.sceneObject:AddComponent(UI.Button)
-  face.sceneObject:AddComponent(KvUIButtonExtend).onClick:AddListener(onClick)
+  local audio = face.sceneObject:AddComponent(KvButtonAudio)
+  face.sceneObject:AddComponent(KvUIButtonExtend).onClick:AddListener(function()
+    KvFmod.PlayOneShot(audio.UseNotDefault and audio.notDefaultEvent or CLICK)
+    onClick()
+  end)
 end
 
 return Widgets

@@ -13,6 +13,9 @@ local function newCamera()
   object.tag = "MainCamera"
   local camera = object:AddComponent(Engine.Camera)
   camera.backgroundColor, camera.fieldOfView = SKY, 50
+  object:AddComponent(FMODStudio.StudioListener) -- sounds are heard from the camera
+  -- Pointers reach the toys in the world, and pass through all else to turn the camera.
+  object:AddComponent(Engine.UI.PhysicsRaycaster).eventMask = Engine.Layers.GetMask("Toys")
   return object:AddComponent(LuaScript)
 end
 

@@ -1,5 +1,6 @@
 #include "bindings/engine/graphics.h"
 #include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/particle_system.h"
 #include "script/class.h"
 
 namespace kv {
@@ -22,6 +23,13 @@ void Lua_Engine_MeshFilter::reg(lua_State* l) {
 
 void Lua_Engine_MeshRenderer::reg(lua_State* l) {
   script::Class<MeshRenderer, Renderer>(l, "Engine.MeshRenderer");
+}
+
+void Lua_Engine_ParticleSystem::reg(lua_State* l) {
+  script::Class<ParticleSystem, Renderer>(l, "Engine.ParticleSystem")
+      .Method<&ParticleSystem::Clear>("Clear")
+      .Property<&ParticleSystem::rateOverTime>("rateOverTime")
+      .Property<&ParticleSystem::ParticleCount>("particleCount");
 }
 
 }  // namespace kv

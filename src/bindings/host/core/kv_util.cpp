@@ -1,6 +1,7 @@
 #include "host/core/kv_util.h"
 
 #include "bindings/host/core.h"
+#include "engine/graphics/camera.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "script/class.h"
@@ -20,6 +21,14 @@ void RotateRoundInNumbers(SceneObject& mountObj, float x, float y, float z, floa
 Vector2 OffsetAngleInNumbers(SceneObject& mountObj, float forwardX, float forwardY, float forwardZ,
                              float rightX, float rightY, float rightZ) {
   return KvUtil::CalOffsetAngle(mountObj, {forwardX, forwardY, forwardZ}, {rightX, rightY, rightZ});
+}
+
+void BindComponents(script::Class<KvUtil>& type) {
+  type.Static<&KvUtil::SetBehaviourEnabled>("SetBehaviourEnabled")
+      .Static<&KvUtil::SetComponentsEnabled>("SetComponentsEnabled")
+      .Static<&KvUtil::SetCapsuleColliderSize>("SetCapsuleColliderSize")
+      .Static<&KvUtil::GetShaderName>("GetShaderName")
+      .Static<&KvUtil::GetTextureFromPath>("GetTextureFromPath");
 }
 
 void BindPoses(script::Class<KvUtil>& type) {
@@ -101,6 +110,13 @@ void BindColours(script::Class<KvUtil>& type) {
       .Static<&KvUtil::SetUITextColor>("SetUITextColor");
 }
 
+void BindCulling(script::Class<KvUtil>& type) {
+  type.Static<script::Select<Camera*>(&KvUtil::SetCurrentCamera),
+              script::Select<SceneObject&>(&KvUtil::SetCurrentCamera)>("SetCurrentCamera")
+      .Static<&KvUtil::SetInstacedGroupsActive>("SetInstacedGroupsActive")
+      .Static<&KvUtil::SetInstacedGroupsCullingDistance>("SetInstacedGroupsCullingDistance");
+}
+
 void BindGeometry(script::Class<KvUtil>& type) {
   type.Static<&KvUtil::GetTeleportPosition>("GetTeleportPosition")
       .Static<&KvUtil::SetCameraMountRotateRound, &RotateRoundInNumbers>(
@@ -114,10 +130,12 @@ void BindGeometry(script::Class<KvUtil>& type) {
 
 void Lua_KvUtil::reg(lua_State* l) {
   script::Class<KvUtil> type(l, "KvUtil");
+  BindComponents(type);
   BindPoses(type);
   BindHierarchy(type);
   BindRectangles(type);
   BindColours(type);
+  BindCulling(type);
   BindGeometry(type);
   type.Constructor<&script::New<KvUtil>>()
       .StaticProperty<&KvUtil::bProjectorShadowOptimized>("bProjectorShadowOptimized")

@@ -16,7 +16,8 @@ void Lua_KvIO::reg(lua_State* l) {
       .Static<&KvIO::DeleteFile>("DeleteFile")
       .Static<&KvIO::RemoveAllFileInDir>("RemoveAllFileInDir")
       .Static<&KvIO::DeleteDirectory>("DeleteDirectory")
-      .Static<&KvIO::Move>("Move");
+      .Static<&KvIO::Move>("Move")
+      .Static<&KvIO::MoveFileFromStreamingAssetPath>("MoveFileFromStreamingAssetPath");
 }
 
 void Lua_KvSecurety::reg(lua_State* l) {

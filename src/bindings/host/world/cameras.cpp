@@ -2,6 +2,7 @@
 #include "bindings/own_object.h"
 #include "host/world/camera_shaker.h"
 #include "host/world/capture_camera.h"
+#include "host/world/capture_tool.h"
 #include "host/world/kw_camera.h"
 #include "script/class.h"
 
@@ -53,7 +54,20 @@ void Lua_CaptureCamera::reg(lua_State* l) {
       .Static<&CaptureCamera::GetCurrentCameraPosition>("GetCurrentCameraPosition")
       .Static<&CaptureCamera::GetCurrentCameraRotation>("GetCurrentCameraRotation")
       .Static<&CaptureCamera::GetCurrentCameraForward>("GetCurrentCameraForward")
-      .Static<&CaptureCamera::GetCurrentCameraRight>("GetCurrentCameraRight");
+      .Static<&CaptureCamera::GetCurrentCameraRight>("GetCurrentCameraRight")
+      .Static<&CaptureCamera::Capture>("Capture")
+      .Static<&CaptureCamera::GetTextureFromPath>("GetTextureFromPath")
+      .Static<&CaptureCamera::HasTexture>("HasTexture")
+      .Static<&CaptureCamera::UploadImage>("UploadImage")
+      .Static<&CaptureCamera::UploadImageEx>("UploadImageEx")
+      .Static<&CaptureCamera::DownloadImage>("DownloadImage");
+}
+
+void Lua_CaptureTool::reg(lua_State* l) {
+  script::Class<CaptureTool, Behaviour>(l, "CaptureTool")
+      .Method<&CaptureTool::StartCapture>("StartCapture")
+      .Property<&CaptureTool::UseGPUScaleTexture>("UseGPUScaleTexture")
+      .StaticProperty<&CaptureTool::Instance>("Instance");
 }
 
 void Lua_KwCamera::reg(lua_State* l) {

@@ -47,7 +47,7 @@ void ReadProperty(Material& material, int id, const Json& value, const Linker& a
 }
 
 Handle<Object> BuildMaterial(const Json& json, const Linker& assets) {
-  json.RequireKnownKeys({"shader", "properties", "keywords", "queue"});
+  json.RequireKnownKeys({"shader", "properties", "keywords", "queue", "enableInstancing"});
   const auto material = MakeCounted<Material>(ReadShader(json.At("shader"), assets));
   if (const auto properties = json.Find("properties")) {
     for (const auto& [name, value] : properties->Members()) {
@@ -58,6 +58,9 @@ Handle<Object> BuildMaterial(const Json& json, const Linker& assets) {
     for (const Json& keyword : keywords->Elements()) material->EnableKeyword(keyword.AsText());
   }
   if (const auto queue = json.Find("queue")) material->renderQueue = Read<int>(*queue, assets);
+  if (const auto instancing = json.Find("enableInstancing")) {
+    material->enableInstancing = Read<bool>(*instancing, assets);
+  }
   return material;
 }
 

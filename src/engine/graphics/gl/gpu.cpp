@@ -32,6 +32,7 @@ struct Target {
 Target currentTarget;
 ShaderProperties engineValues;  // the uniforms of shaders/prelude.glsl
 std::uint64_t drawCount = 0;
+bool invertCulling = false;
 
 int ToPixel(float coordinate) {
   constexpr float kFarOutside = 1 << 20;
@@ -67,6 +68,35 @@ Matrix4 NormalMatrix(const glm::mat3& m, bool mirrors) {
   return Matrix4(mirrors ? -cofactors : cofactors);
 }
 
+// False when there is nothing left to draw.
+bool Prepare(const DrawCall& call, Program& program, const Matrix4& pose, PropertySources sources) {
+  const auto surface = TargetSurface();
+  if (!surface) return false;
+  const glm::mat3 axes(pose);
+  const bool mirrors = glm::determinant(axes) < 0;
+  engineValues.Set(kObjectToWorld, pose);
+  engineValues.Set(kNormalToWorld, NormalMatrix(axes, mirrors));
+  engineValues.Set(kTime, static_cast<float>(Time::Now()));
+  // Before the target is bound: a render texture's first use, here, binds it for clearing.
+  program.Use(sources, surface->Pixels());
+
+  BindTarget(*surface);
+  GlState::Apply(program.File().state);
+  GlState::SetFrontsClockwise(mirrors == invertCulling);
+  // Asked again, since a listener to the log may have changed the mesh meanwhile.
+  return HasTriangles(call);
+}
+
+void DrawOne(const DrawCall& call, Program& program, const Matrix4& pose, std::size_t instance) {
+  const ShaderProperties* sources[] = {&engineValues, call.properties, &call.material.Properties(),
+                                       &ShaderGlobals::Values(), &program.File().defaults};
+  if (!Prepare(call, program, pose, sources)) return;
+  const MeshBuffers& buffers = MeshBuffers::Bind(call.mesh);
+  program.Instances().Hold(pose, sources, instance);
+  buffers.Draw(call.submesh);
+  ++drawCount;
+}
+
 }  // namespace
 
 int RenderQueueOf(const Material& material) {
@@ -100,25 +130,26 @@ void Gpu::Draw(const DrawCall& call) {
   const auto surface = HasTriangles(call) ? TargetSurface() : nullptr;
   Program* program = surface ? ShaderVariants::ProgramFor(call.material) : nullptr;
   if (!program) return;
+  if (call.instances.empty()) return DrawOne(call, *program, call.localToWorld, 0);
+  if (!program->Instances().TakesPoses()) {
+    for (std::size_t i = 0; i < call.instances.size(); ++i) {
+      DrawOne(call, *program, call.instances[i], i);
+    }
+    return;
+  }
 
-  const glm::mat3 axes(call.localToWorld);
-  const bool mirrors = glm::determinant(axes) < 0;
-  engineValues.Set(kObjectToWorld, call.localToWorld);
-  engineValues.Set(kNormalToWorld, NormalMatrix(axes, mirrors));
-  engineValues.Set(kTime, static_cast<float>(Time::Now()));
   const ShaderProperties* sources[] = {&engineValues, call.properties, &call.material.Properties(),
                                        &ShaderGlobals::Values(), &program->File().defaults};
-  // Before the target is bound: a render texture's first use, here, binds it for clearing.
-  program->Use(sources, surface->Pixels());
-
-  BindTarget(*surface);
-  GlState::Apply(program->File().state);
-  GlState::SetFrontsClockwise(!mirrors);
-  // Asked again, since a listener to the log may have changed the mesh meanwhile.
-  if (!HasTriangles(call)) return;
-  MeshBuffers::Bind(call.mesh).Draw(call.submesh);
+  if (!Prepare(call, *program, call.instances.front(), sources)) return;
+  const MeshBuffers& buffers = MeshBuffers::Bind(call.mesh);
+  program->Instances().Stream(call.instances, sources);
+  buffers.DrawInstanced(call.submesh, static_cast<int>(call.instances.size()));
+  program->Instances().Release();
   ++drawCount;
 }
+
+void Gpu::SetInvertCulling(bool invert) { invertCulling = invert; }
+bool Gpu::InvertCulling() { return invertCulling; }
 
 Image Gpu::ReadPixels(const RenderTexture* target, std::optional<Rect> area) {
   if (!GlState::Ready()) {

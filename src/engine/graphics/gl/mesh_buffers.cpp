@@ -138,4 +138,10 @@ void MeshBuffers::Draw(int submesh) const {
                  BufferOffset(start * kIndexBytes));
 }
 
+void MeshBuffers::DrawInstanced(int submesh, int instances) const {
+  const std::size_t start = starts_[submesh];
+  glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(starts_[submesh + 1] - start),
+                          GL_UNSIGNED_INT, BufferOffset(start * kIndexBytes), instances);
+}
+
 }  // namespace kv

@@ -15,6 +15,7 @@ class MeshBuffers : public Asset::DeviceCopy {
   static const MeshBuffers& Bind(const Mesh& mesh);
 
   void Draw(int submesh) const;  // one that the mesh has
+  void DrawInstanced(int submesh, int instances) const;
 
  private:
   void UploadVertices(const MeshData& mesh, GLenum usage);

@@ -52,11 +52,18 @@ Program::Program(const ShaderFile& file, KeywordMask keywords) : file_(file) {
   AttachStage(name_, GL_FRAGMENT_SHADER, file.Glsl(ShaderStage::Fragment, keywords));
   glLinkProgram(name_);
   RequireStatus(name_, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog);
+  // The linker may have put them where a mesh's channels go.
+  if (PlaceInstanceInputs()) {
+    glLinkProgram(name_);
+    RequireStatus(name_, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog);
+  }
 
   GlState::UseProgram(name_);
   GLint count = 0;
   glGetProgramiv(name_, GL_ACTIVE_UNIFORMS, &count);
   for (GLint index = 0; index < count; ++index) AddUniform(index);
+  glGetProgramiv(name_, GL_ACTIVE_ATTRIBUTES, &count);
+  for (GLint index = 0; index < count; ++index) AddInput(index);
 }
 
 void Program::AddUniform(GLuint index) {
@@ -81,6 +88,36 @@ void Program::AddUniform(GLuint index) {
     textureIds_.push_back(PropertyId(name));
   } else {
     throw Error(ErrorKind::Format, "it samples more than {} textures", GlState::kTextureUnits);
+  }
+}
+
+bool Program::PlaceInstanceInputs() {
+  GLint count = 0;
+  glGetProgramiv(name_, GL_ACTIVE_ATTRIBUTES, &count);
+  int placed = 0;
+  for (GLint index = 0; index < count; ++index) {
+    std::array<char, kMaxNameLength + 1> text{};
+    GLint size = 0;
+    GLenum type = 0;
+    glGetActiveAttrib(name_, index, text.size(), nullptr, &size, &type, text.data());
+    if (type != GL_FLOAT_VEC4 || std::string_view(text.data()).starts_with("gl_")) continue;
+    const GLint location = InstanceInputs::PlaceFor(text.data(), placed);
+    if (location < 0) continue;
+    glBindAttribLocation(name_, location, text.data());
+    ++placed;
+  }
+  return placed > 0;
+}
+
+void Program::AddInput(GLuint index) {
+  std::array<char, kMaxNameLength + 1> text{};
+  GLint size = 0;
+  GLenum type = 0;
+  glGetActiveAttrib(name_, index, text.size(), nullptr, &size, &type, text.data());
+  const std::string_view name = text.data();
+  if (name.starts_with("gl_")) return;
+  if (size != 1 || !instances_.Add(name, glGetAttribLocation(name_, text.data()), type)) {
+    throw Error(ErrorKind::Format, "no kind of property can fill the input {}", name);
   }
 }
 

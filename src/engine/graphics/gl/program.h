@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "engine/graphics/gl/instance_inputs.h"
 #include "engine/graphics/gl/name.h"
 #include "engine/graphics/gl/texture_storage.h"
 #include "engine/graphics/gl/uniform.h"
@@ -16,17 +17,21 @@ class Program {
   Program(const ShaderFile& file, KeywordMask keywords);
 
   const ShaderFile& File() const { return file_; }
+  const InstanceInputs& Instances() const { return instances_; }
 
   // Makes it the one that draws, with its values and textures.
   void Use(PropertySources sources, const TextureStorage& drawnInto);
 
  private:
   void AddUniform(GLuint index);
+  bool PlaceInstanceInputs();
+  void AddInput(GLuint index);
 
   const ShaderFile& file_;
   GlName name_{GlName::Kind::Program};
   std::vector<Uniform> uniforms_;
   std::vector<int> textureIds_;  // by unit
+  InstanceInputs instances_;
 };
 
 }  // namespace kv

@@ -5,6 +5,7 @@
 
 #include "engine/base/describe.h"
 #include "engine/ui/events/event_dispatch.h"
+#include "engine/ui/events/input_module.h"
 #include "engine/ui/events/raycasters.h"
 
 namespace kv {
@@ -32,6 +33,11 @@ void EventSystem::OnDisable() { EnabledSystems().Remove(place_); }
 void EventSystem::RaycastAll(const PointerEventData& data,
                              std::vector<RaycastResult>& results) const {
   Raycaster::CastAll(data.position, results);
+}
+
+InputModule* EventSystem::CurrentInputModule() const {
+  auto* module = GetSceneObject().GetComponent<InputModule>();
+  return module && module->IsActiveAndEnabled() ? module : nullptr;
 }
 
 SceneObject* EventSystem::SelectedObject() const { return selected_.Get(); }

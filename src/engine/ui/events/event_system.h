@@ -8,6 +8,8 @@
 
 namespace kv {
 
+class InputModule;
+
 // It turns input into events through the input module on the same object.
 class EventSystem : public Behaviour {
   KV_TYPE(Behaviour)
@@ -22,6 +24,9 @@ class EventSystem : public Behaviour {
   // Tells the old one that it is deselected, then the new one that it is selected. When the old
   // one answers by selecting something, its choice stands.
   void SetSelectedObject(SceneObject* object, BaseEventData* data = nullptr);
+
+  // The enabled input module on its object; null when there is none.
+  InputModule* CurrentInputModule() const;
 
   int pixelDragThreshold = 10;
 

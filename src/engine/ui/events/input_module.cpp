@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/describe.h"
+#include "engine/base/platform.h"
 #include "engine/ui/events/event_dispatch.h"
 
 namespace kv {
@@ -41,6 +42,26 @@ void InputModule::Move(MoveDirection direction) {
 void InputModule::Submit() { SendToSelected(EventTriggerType::Submit, *selectionData_); }
 
 void InputModule::Cancel() { SendToSelected(EventTriggerType::Cancel, *selectionData_); }
+
+bool InputModule::TouchSupported() const { return Platform::HasTouchScreen(); }
+
+ImeCompositionMode InputModule::GetImeCompositionMode() const {
+  return TextInput::CompositionMode();
+}
+
+void InputModule::SetImeCompositionMode(ImeCompositionMode mode) {
+  TextInput::SetCompositionMode(mode);
+}
+
+const std::u16string& InputModule::CompositionString() const {
+  return TextInput::CompositionString();
+}
+
+Vector2 InputModule::CompositionCursorPos() const { return TextInput::CompositionCursorPos(); }
+
+void InputModule::SetCompositionCursorPos(Vector2 position) {
+  TextInput::SetCompositionCursorPos(position);
+}
 
 void InputModule::OnCreate() {
   system_ = GetSceneObject().GetComponent<EventSystem>();

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/device/input.h"
+#include "engine/device/text_input.h"
 #include "engine/ui/events/pointer.h"
 
 namespace kv {
@@ -19,6 +20,14 @@ class InputModule : public Behaviour {
   void Move(MoveDirection direction);
   void Submit();
   void Cancel();
+
+  // What it knows of the device's text input.
+  bool TouchSupported() const;
+  ImeCompositionMode GetImeCompositionMode() const;
+  void SetImeCompositionMode(ImeCompositionMode mode);
+  const std::u16string& CompositionString() const;
+  Vector2 CompositionCursorPos() const;  // pixels from the screen's upper left corner
+  void SetCompositionCursorPos(Vector2 position);
 
  private:
   void OnCreate() override;

@@ -44,6 +44,7 @@ CanvasRenderer& Graphic::GetCanvasRenderer() const {
 void Graphic::SetVerticesDirty() {
   verticesDirty_ = true;
   if (IsActiveAndEnabled()) CanvasRebuild::MarkGraphic(*this);
+  verticesDirtied.Notify();
 }
 
 // Every rebuild hands the material over.
@@ -54,7 +55,7 @@ void Graphic::SetMaterialDirty() {
 void Graphic::Rebuild(CanvasUpdate step) {
   if (step != CanvasUpdate::PreRender || !IsActiveAndEnabled()) return;
   if (std::exchange(verticesDirty_, false)) RebuildMesh();
-  GetCanvasRenderer().SetMaterial(material_, MainTexture());
+  GetCanvasRenderer().SetMaterial(MaterialForRendering(), MainTexture());
 }
 
 void Graphic::RebuildMesh() {

@@ -1,6 +1,7 @@
 // A user-interface element that draws something, and that pointers can hit.
 #pragma once
 
+#include "engine/base/callback.h"
 #include "engine/ui/graphics/canvas.h"
 #include "engine/ui/graphics/canvas_rebuild.h"
 #include "engine/ui/graphics/canvas_renderer.h"
@@ -25,6 +26,8 @@ class Graphic : public UIBehaviour, public CanvasElement {
   CanvasRenderer& GetCanvasRenderer() const;
 
   virtual void SetVerticesDirty();
+  // Told at every SetVerticesDirty, also while the graphic is disabled.
+  Action verticesDirtied;
   virtual void SetMaterialDirty();
   void Rebuild(CanvasUpdate step) override;
 
@@ -34,6 +37,8 @@ class Graphic : public UIBehaviour, public CanvasElement {
  protected:
   // Fills the empty builder; unless overridden, with one quad over the rectangle.
   virtual void OnPopulateMesh(MeshBuilder& toFill);
+  // What the canvas draws with: the material set, or a default of the graphic's own.
+  virtual Handle<Material> MaterialForRendering() const { return material_; }
 
   void OnEnable() override;
   void OnDisable() override;

@@ -1,0 +1,58 @@
+// Scenery: lit by the directional and the ambient light, or, with the keyword LIGHTMAP_ON, by its
+// renderer's lightmap. It mirrors the custom reflection, and stands in both kinds of fog.
+#pragma name "KvGeneral/Standard Environment"
+#pragma default _LightMap_ST 1 1 0 0
+#pragma default _LightmapDecodeColor 2 2 2 1
+#pragma default _LightMapIntensity 1
+
+#include "surface"
+#include "lighting"
+#include "fog"
+
+uniform sampler2D _LightMap_Light;
+uniform vec4 _LightMap_ST;  // scale, then offset, of the second texture coordinates
+// The baked light is multiplied by this: 2 where the light shines as it did when it was baked.
+uniform vec4 _LightmapDecodeColor;
+uniform float _LightMapIntensity;
+uniform sampler2D _EnvironmentReflection;  // a panorama
+uniform float _EnvironmentReflectionIntensity;
+
+VARYING vec3 vNormal;
+VARYING vec3 vWorld;
+VARYING vec2 vLightmapUv;
+
+#ifdef VERTEX
+void main() {
+  PassSurface();
+  vNormal = normalize(_NormalToWorld * aNormal);
+  vWorld = (_ObjectToWorld * vec4(aPosition, 1.0)).xyz;
+  vLightmapUv = aUv2 * _LightMap_ST.xy + _LightMap_ST.zw;
+  gl_Position = ObjectToClip(aPosition);
+}
+#endif
+
+#ifdef FRAGMENT
+out vec4 color;
+
+vec2 PanoramaUv(vec3 direction) {
+  const float kPi = 3.14159265;
+  return vec2(atan(direction.x, direction.z) / (2.0 * kPi) + 0.5, asin(direction.y) / kPi + 0.5);
+}
+
+void main() {
+  vec3 normal = normalize(vNormal);
+  vec4 surface = SurfaceColor();
+#ifdef LIGHTMAP_ON
+  vec3 light = texture(_LightMap_Light, vLightmapUv).rgb * _LightmapDecodeColor.rgb *
+               _LightMapIntensity;
+#else
+  vec3 light = AmbientLight(normal) + DirectLight(normal);
+#endif
+  vec3 lit = surface.rgb * light;
+  if (_EnvironmentReflectionIntensity > 0.0) {
+    vec3 mirrored = reflect(normalize(vWorld - _CameraPosition), normal);
+    lit += texture(_EnvironmentReflection, PanoramaUv(mirrored)).rgb * _EnvironmentReflectionIntensity;
+  }
+  color = vec4(ApplyFog(lit, vWorld), surface.a);
+}
+#endif

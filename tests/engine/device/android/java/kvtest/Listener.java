@@ -1,0 +1,5 @@
+package kvtest;
+
+public interface Listener {
+  int Heard(String text, int count);
+}
