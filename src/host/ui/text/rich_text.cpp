@@ -21,20 +21,20 @@ constexpr char16_t kPlaceholder = u'\u3000';  // an ideographic space
 
 // All three read line breaks as any other character.
 const Pattern& s_Regex() {
-  static const Pattern pattern(uR"(<img name=(.+?) size=(\d*\.?\d+%?) />)", {.dotAll = true});
+  static const Pattern pattern(uR"(<img name=(.+?) size=(\d*\.?\d+%?) />)", Pattern::kSingleLine);
   return pattern;
 }
 const Pattern& s_EmojiRegex() {
-  static const Pattern pattern(u"<emoji=([0-9]+?)/>", {.dotAll = true});
+  static const Pattern pattern(u"<emoji=([0-9]+?)/>", Pattern::kSingleLine);
   return pattern;
 }
 const Pattern& s_HrefRegex() {
-  static const Pattern pattern(u"<href=(.*?)>(.*?)(</h>)", {.dotAll = true});
+  static const Pattern pattern(u"<href=(.*?)>(.*?)(</h>)", Pattern::kSingleLine);
   return pattern;
 }
 
 std::u16string s_TextBuilder;
-PatternMatches s_Matches;
+std::vector<PatternMatch> s_Matches;
 bool s_Updating = false;  // no pass runs inside another, since they share the builder
 
 // Marks the pipeline as running however it ends.
@@ -171,12 +171,12 @@ void RichText::ReplaceImages() {
   const Vector2 pivot = rectangle.Pivot();
   const auto realFontSize = static_cast<float>(m_RealFontSize);
   s_TextBuilder.clear();
-  const PatternMatches& matches = s_Matches;
+  const std::vector<PatternMatch>& matches = s_Matches;
   s_Regex().FindAll(m_OutputText, s_Matches);
   std::size_t copied = 0;
   int offset = 0;
-  for (std::size_t k = 0; k < matches.Count(); ++k) {
-    const TextSpan& match = matches.Group(k, 0);
+  for (std::size_t k = 0; k < matches.size(); ++k) {
+    const TextSpan match = matches[k].Where(0);
     const int position = Int(match.position) + offset;
     m_ImagesVertexIndex.push_back(position);
 
@@ -194,8 +194,8 @@ void RichText::ReplaceImages() {
       imagePaths.emplace_back();
     }
 
-    const float size = ReadSize(matches.Group(k, 2).In(m_OutputText), realFontSize);
-    LoadImageSprite(k, std::u16string(matches.Group(k, 1).In(m_OutputText)));
+    const float size = ReadSize(matches[k].Where(2).In(m_OutputText), realFontSize);
+    LoadImageSprite(k, std::u16string(matches[k].Where(1).In(m_OutputText)));
     // Anchored at the text's pivot, which is where its vertices count from.
     RectTransform& placed = m_ImagesPool[k]->GetRectTransform();
     placed.SetPivot(pivot);
@@ -259,9 +259,9 @@ void RichText::GetOutputText() {
   int removed = 0;  // characters of the tags so far
   std::size_t image = 0;
   const std::size_t images = m_ImagesVertexIndex.size();
-  for (std::size_t k = 0; k < s_Matches.Count(); ++k) {
-    const TextSpan& whole = s_Matches.Group(k, 0);
-    const TextSpan& shown = s_Matches.Group(k, 2);
+  for (std::size_t k = 0; k < s_Matches.size(); ++k) {
+    const TextSpan whole = s_Matches[k].Where(0);
+    const TextSpan shown = s_Matches[k].Where(2);
     const int start = Int(whole.position) - removed;  // of the link's text, after this pass
     for (; image < images && m_ImagesVertexIndex[image] < Int(whole.position); ++image) {
       m_ImagesVertexIndex[image] -= removed;
@@ -276,7 +276,7 @@ void RichText::GetOutputText() {
     const int length = Int(s_TextBuilder.size());
     m_HrefInfos.push_back({.startIndex = length * 4,
                            .endIndex = (length + Int(shown.length)) * 4 - 1,
-                           .name = ToUtf8(s_Matches.Group(k, 1).In(m_OutputText)),
+                           .name = ToUtf8(s_Matches[k].Where(1).In(m_OutputText)),
                            .boxes = {}});
     s_TextBuilder.append(shown.In(m_OutputText));
     removed += Int(whole.length - shown.length);
@@ -293,7 +293,7 @@ std::u16string RichText::GetEmojiFilterStr(const std::u16string& text) {
   records.clear();
   emojiTags.clear();
   s_EmojiRegex().FindAll(text, s_Matches);
-  if (s_Matches.Count() == 0) {
+  if (s_Matches.size() == 0) {
     UpdateEmojiImages();  // the emoji of the text before go
     return text;
   }
@@ -303,9 +303,9 @@ std::u16string RichText::GetEmojiFilterStr(const std::u16string& text) {
   std::size_t copied = 0;
   int offset = 0;
   int dropped = 0;
-  for (std::size_t k = 0; k < s_Matches.Count(); ++k) {
-    const TextSpan& whole = s_Matches.Group(k, 0);
-    const std::u16string_view digits = s_Matches.Group(k, 1).In(text);
+  for (std::size_t k = 0; k < s_Matches.size(); ++k) {
+    const TextSpan whole = s_Matches[k].Where(0);
+    const std::u16string_view digits = s_Matches[k].Where(1).In(text);
     std::shared_ptr<EmojiInfo> info;
     const Handle<EmojiAsset> atlas = EmojiUtils::FindEmoji(digits, info);
     EmojiTag tag{.position = Int(whole.position),

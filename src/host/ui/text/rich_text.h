@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/base/rect.h"
-#include "engine/text/pattern.h"
+#include "engine/base/pattern.h"
 #include "engine/ui/events/event_handler.h"
 #include "engine/ui/events/toolkit_event.h"
 #include "engine/ui/graphics/image.h"
