@@ -32,7 +32,8 @@ class PatternMatch {
   std::size_t Length() const { return End() - Begin(); }
   // Group 0 is the whole match. Empty for a group that took no part, or that the pattern lacks.
   std::u16string_view Group(std::u16string_view text, int group) const;
-  // Where that group matched; not matched, at 0, for one that took no part or that the pattern lacks.
+  // Where that group matched; not matched, at 0, for one that took no part or that the pattern
+  // lacks.
   TextSpan Where(int group) const;
 
  private:

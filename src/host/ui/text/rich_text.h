@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/base/rect.h"
 #include "engine/base/pattern.h"
+#include "engine/base/rect.h"
 #include "engine/ui/events/event_handler.h"
 #include "engine/ui/events/toolkit_event.h"
 #include "engine/ui/graphics/image.h"
