@@ -1,12 +1,14 @@
 #include "host/ui/text/rich_text.h"
 
 #include <random>
+#include <stdexcept>
 
 #include "emoji_fixture.h"
 #include "engine/assets/resources.h"
 #include "engine/base/json.h"
 #include "engine/base/stored.h"
 #include "engine/device/input.h"
+#include "engine/scene/game_time.h"
 #include "engine/scene/scene_object.h"
 #include "host/resources/kv_sprite_manager.h"
 #include "host/ui/text/emoji_utils.h"
@@ -66,13 +68,16 @@ class RichTexts : public EmojiGame {
   }
   // Where the generator put a character's left edge and its line's top, in the text's own space.
   static Vector2 CursorOf(RichText& text, std::size_t character) {
-    const Vector2 pixels = text.CachedTextGenerator().Characters()[character].cursorPosition;
+    const auto characters = text.CachedTextGenerator().Characters();
+    if (character >= characters.size()) throw std::out_of_range("no such character was laid out");
+    const Vector2 pixels = characters[character].cursorPosition;
     return pixels / (text.PixelsPerUnit() * text.UpScale());
   }
   // The middle of what the generator made for a character: its ink, the room that a quad keeps,
   // or for a space the point where it stands on the baseline.
   static Vector2 CentreOf(RichText& text, std::size_t character) {
     const auto vertices = text.CachedTextGenerator().Vertices();
+    if (character >= vertices.size() / 4) throw std::out_of_range("no such character was drawn");
     const Vector2 pixels =
         (vertices[4 * character].position + vertices[4 * character + 2].position) / 2.0F;
     return pixels / (text.PixelsPerUnit() * text.UpScale());
@@ -298,14 +303,16 @@ TEST_F(RichTexts, AnAnimatedEmojiInAChatLineChangesFrameByItself) {
          chat = Chat(100, 50)
          chat.text = '<emoji=200/>')");
   std::vector<Color> seen;
+  int checked = 0;
   for (int i = 0; i < 30; ++i) {
     const Color now = NextFrameAt(162, 112);
     if (seen.empty() || now != seen.back()) seen.push_back(now);
+    if (NearAFrameChange()) continue;
+    ASSERT_THAT(now, IsColor(FrameAt({kRed, kGreen}))) << "at " << Time::Now();
+    ++checked;
   }
-  ASSERT_GE(seen.size(), 3U);
-  EXPECT_THAT(seen[0], IsColor(kRed));
-  EXPECT_THAT(seen[1], IsColor(kGreen));
-  EXPECT_THAT(seen[2], IsColor(kRed));
+  EXPECT_GT(checked, 20);
+  EXPECT_GE(seen.size(), 3U);  // red and green in turn
 }
 
 // Five characters of 24 to a line: the link runs from the second of the first line to the
