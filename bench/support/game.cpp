@@ -9,8 +9,11 @@
 
 namespace kv::bench {
 
-Game::Game() {
+Game::Game() : Game([](const TempFolder&) {}) {}
+
+Game::Game(const std::function<void(const TempFolder&)>& write) {
   folder_.Write("resources/lua/main.lua", kEmptyMain);
+  write(folder_);
   OfferBindLists();
   Scenes::LoadNow(OpenGameFolder(folder_.Path(), folder_.Path() / "data").startScene);
   do {

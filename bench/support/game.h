@@ -1,6 +1,7 @@
 // The real host playing an empty game, for a figure to put its own scripts into.
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "script/server.h"
@@ -13,6 +14,8 @@ class Game {
   static constexpr std::string_view kEmptyMain = "function main() return {} end";
 
   Game();  // steps until the main script has run
+  // Lets the figure write files into the game folder first, such as bundles.
+  explicit Game(const std::function<void(const TempFolder&)>& write);
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
   ~Game();

@@ -243,6 +243,7 @@ script::BindList BindCustom::GetBindList() {
       Lua_EmojiImage::reg,
       Lua_EmojiPanel::reg,
       Lua_EmojiUtils::reg,
+      Lua_RichText::reg,
       Lua_Sdf_SdfText::reg,
       Lua_SdfTextUI::reg,
       Lua_GlyphRichText::reg,

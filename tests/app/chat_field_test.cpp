@@ -21,7 +21,9 @@ class SampleChat : public Kvhost {
         Script.Timer.Every(0, function()
           if field.isFocused ~= focused then print(field.isFocused and "focused" or "unfocused") end
           focused = field.isFocused
-          if field.text ~= typed then print("holds [" .. field.text .. "]") end
+          if field.text ~= typed then
+            print("holds [" .. field.text .. "] after [" .. typed .. "]")
+          end
           typed = field.text
         end)
         Script.Timer.After(0.1, function() print("ready") end)
@@ -50,9 +52,11 @@ TEST_F(SampleChat, WhatIsTypedSelectedCutAndPastedIsSentToTheScripts) {
   host.AwaitOutput("holds [hello ]");
   display.Xdotool({"type", "--delay", "30", "你好"});
   host.AwaitOutput("holds [hello 你好]");
-  // A shortcut that typed its letter would leave it in place of the selection.
+  // A shortcut that typed its letter would leave it in place of the selection. The sample prints
+  // lines of its own, such as the flowers it picks, between the watcher's, so a line tells both
+  // texts.
   display.Xdotool({"key", "--delay", "30", "shift+Left", "shift+Left", "ctrl+x"});
-  host.AwaitOutput("holds [hello 你好]\nholds [hello ]\n");
+  host.AwaitOutput("holds [hello ] after [hello 你好]\n");
   display.Xdotool({"key", "--delay", "30", "Home", "ctrl+v", "Return"});
   host.AwaitOutput("Chat: 你好hello \n");
   host.AwaitOutput("unfocused");

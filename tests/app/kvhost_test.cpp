@@ -194,5 +194,50 @@ TEST_F(Kvhost, SamplePlaysWithoutErrorsAndShowsItsMeadow) {
   EXPECT_GT(ShareOf(shown, 130, 50, 60, 50, isCoat), 0.03F);
 }
 
+// The chat box in the upper left corner, its picker below it and the title on the right, at the
+// reference size of the sample's canvases.
+TEST_F(Kvhost, SampleShowsItsChatWithPicturesAndEmojiAndAVerticalTitle) {
+  PackSample();
+  const auto file = folder.Path() / "chat.png";
+  // After the two seconds of the intro movie.
+  const ProcessResult run =
+      Launch({"--headless", "--frames", "180", "--screenshot", file}).Finish();
+  ExpectEnd(run, 0, {"Welcome"});
+  EXPECT_THAT(run.output, Not(HasSubstr("error: ")));
+
+  const Image shown = DecodeImage(AsBytes(ReadFile(file)));
+  ASSERT_EQ(shown.height, 720);
+  const auto isGold = [](Color c) { return c.r > 0.9F && c.g > 0.6F && c.g < 0.85F && c.b < 0.3F; };
+  const auto isHeart = [](Color c) { return c.r > 0.8F && c.g < 0.3F && c.b < 0.4F; };
+  const auto isWhite = [](Color c) { return c.r > 0.9F && c.g > 0.9F && c.b > 0.9F; };
+  // The box spans 44 to 204 units from the top; its first line holds the coin and the heart.
+  EXPECT_GT(ShareOf(shown, 20, 516, 560, 160, isGold), 0.002F);
+  EXPECT_GT(ShareOf(shown, 20, 516, 560, 160, isHeart), 0.002F);
+  EXPECT_GT(ShareOf(shown, 20, 516, 560, 160, isWhite), 0.02F);
+  // Five emoji of 36 in the picker, among them the heart.
+  EXPECT_GT(ShareOf(shown, 20, 458, 228, 52, isHeart), 0.03F);
+  EXPECT_GT(ShareOf(shown, 20, 458, 228, 52, isGold), 0.03F);
+
+  // The title's four glyphs run down the right edge, each from pale gold to orange.
+  const auto greenOfInk = [&](int bottom, int height) {
+    float green = 0;
+    int count = 0;
+    for (int y = bottom; y < bottom + height; ++y) {
+      for (int x = 1200; x < 1270; ++x) {
+        const Color c = shown.GetPixel(x, y);
+        if (c.r > 0.95F && c.b < 0.75F) green += c.g, ++count;
+      }
+    }
+    return count > 10 ? green / static_cast<float>(count) : 0;
+  };
+  // The first glyph stands from 535 down to 495, the last from 415 down to 375.
+  for (const int glyphBottom : {495, 375}) {
+    const float top = greenOfInk(glyphBottom + 26, 12);
+    const float bottom = greenOfInk(glyphBottom + 2, 12);
+    EXPECT_GT(top, bottom + 0.15F) << glyphBottom;
+    EXPECT_GT(bottom, 0.4F) << glyphBottom;
+  }
+}
+
 }  // namespace
 }  // namespace kv

@@ -35,13 +35,14 @@ function main()
   local score, hud = Score.New(), nil
   local function onPicked(flower)
     score:Add(flower.name)
-    hud:ShowScore(score.count)
+    hud:ShowScore(score.count, flower.name)
   end
   local gatherer = Gatherer.New(loader:LoadAsset("templates/gatherer"), meadow, onPicked)
   Pond.Mirror(gatherer.object)
   FollowCamera.Follow(gatherer.object)
   Dusk.Follow(lighting, gatherer.object)
-  hud = Hud.New(gatherer.object, function() meadow:SowAround(gatherer.transform.position) end)
+  local templates = { title = loader:LoadAsset("templates/title"), floatNumber = loader:LoadAsset("templates/float_number") }
+  hud = Hud.New(gatherer.object, function() meadow:SowAround(gatherer.transform.position) end, templates)
   Photo.New()
   Intro.Play(loader, gatherer.object.name)
 

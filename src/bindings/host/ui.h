@@ -24,4 +24,6 @@ KV_BINDING(Lua_EmojiPanel);
 KV_BINDING(Lua_EmojiUtils);
 KV_BINDING(Lua_GlyphRichText);
 
+KV_BINDING(Lua_RichText);
+
 }  // namespace kv

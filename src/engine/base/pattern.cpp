@@ -31,6 +31,13 @@ std::u16string_view PatternMatch::Group(std::u16string_view text, int group) con
   return text.substr(span.begin, span.end - span.begin);
 }
 
+TextSpan PatternMatch::Where(int group) const {
+  if (group < 0 || group > kMaxGroups) return {};
+  const Span& span = spans_[group];
+  if (span.begin == kUnset || span.begin > span.end) return {};
+  return {.position = span.begin, .length = span.end - span.begin, .matched = true};
+}
+
 struct Pattern::Native {
   Owned<pcre2_code, pcre2_code_free> code;
   Owned<pcre2_match_context, pcre2_match_context_free> context;

@@ -11,6 +11,16 @@
 
 namespace kv {
 
+// A stretch of a text, in 16-bit units.
+struct TextSpan {
+  std::size_t position = 0;
+  std::size_t length = 0;
+  bool matched = false;  // false for a group that took no part in the match
+
+  std::size_t End() const { return position + length; }
+  std::u16string_view In(std::u16string_view text) const { return text.substr(position, length); }
+};
+
 // Where a pattern matched, and where each of its groups did.
 class PatternMatch {
  public:
@@ -22,6 +32,9 @@ class PatternMatch {
   std::size_t Length() const { return End() - Begin(); }
   // Group 0 is the whole match. Empty for a group that took no part, or that the pattern lacks.
   std::u16string_view Group(std::u16string_view text, int group) const;
+  // Where that group matched; not matched, at 0, for one that took no part or that the pattern
+  // lacks.
+  TextSpan Where(int group) const;
 
  private:
   friend class Pattern;

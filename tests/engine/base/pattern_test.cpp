@@ -32,6 +32,10 @@ TEST(Patterns, FindGroupsLeftToRightInSixteenBitUnits) {
   ASSERT_TRUE(first);
   EXPECT_EQ(first->Begin(), 1U);
   EXPECT_EQ(first->Length(), 15U);
+  EXPECT_EQ(first->Where(2).position, 9U);
+  EXPECT_EQ(first->Where(2).In(text), u"x\ny");
+  EXPECT_TRUE(first->Where(3).matched);
+  EXPECT_FALSE(first->Where(4).matched);
   EXPECT_EQ(link.Find(text, first->End())->Begin(), 32U);
 
   const Pattern tag(u"<(.*?)>");

@@ -1,4 +1,7 @@
--- What lies over the world: the score, two buttons, the joystick, the gatherer's name and the chat.
+-- What lies over the world: the score, two buttons, the joystick, the gatherer's name, the chat
+-- with its field, the title and the number that floats up for each flower.
+local Chat = require "lua.ui.chat"
+local ChatField = require "lua.ui.chat_field"
 local Joystick = require "lua.ui.joystick"
 local Widgets = require "lua.ui.widgets"
 
@@ -38,7 +41,26 @@ local function newConsoleSwitch()
   end
 end
 
-function Hud.New(player, onSow)
+-- Written from the top down, in columns from the right, with a gradient from gold to orange.
+local function newTitle(parent, template)
+  local title = Engine.Object.Instantiate(template):GetComponent(TextExtend)
+  local rectangle = title.rectTransform
+  rectangle:SetParent(parent, false)
+  rectangle.anchorMin, rectangle.anchorMax = Vector2(1, 0.5), Vector2(1, 0.5)
+  rectangle.anchoredPosition, rectangle.sizeDelta = Vector2(-44, 90), Vector2(44, 170)
+  title:SetGradientColor("#fff2a0", "#fff2a0", "#ff8a30", "#ff8a30")
+  title:SetOutlineParam(Engine.Color(0.3, 0.12, 0, 1), Vector2(1.5, -1.5), true)
+  return title
+end
+
+local function newFloatNumber(canvas, template)
+  local holder = Engine.Object.Instantiate(template)
+  holder.transform:SetParent(canvas.transform, false)
+  return holder.transform:GetChild(0):GetComponent(KwHeadFloatAnimation)
+end
+
+-- `templates` holds those of the title and of the floating number.
+function Hud.New(player, onSow, templates)
   local canvas = Widgets.Canvas("Hud", 1)
   local parent = canvas.transform
   Widgets.Button(parent, { anchor = LOWER_RIGHT, position = Vector2(-100, 100), size = BUTTON_SIZE }, "Sow", onSow)
@@ -49,12 +71,20 @@ function Hud.New(player, onSow)
     score = Widgets.Label(parent, scorePlace, "Flowers: 0"),
     joystick = Joystick.New(canvas),
     nameBoard = newNameBoard(player, "Gatherer 采花人"),
-    chat = require("lua.ui.chat_field").New(parent, "Gatherer"),
+    chat = Chat.New(canvas),
+    title = newTitle(parent, templates.title),
+    floatNumber = newFloatNumber(canvas, templates.floatNumber),
+    canvas = canvas.transform,
+    player = player.transform,
+    chatField = ChatField.New(parent, "Gatherer"),
   }, Hud)
 end
 
-function Hud:ShowScore(count)
+function Hud:ShowScore(count, flowerName)
   self.score.text = "Flowers: " .. count
+  self.chat:Post(("[采花人] 采到一朵 %s <emoji=4/>"):format(flowerName))
+  local overHead = self.player.position + Engine.Vector3(0, 2.6, 0)
+  self.floatNumber:RunAnimation(overHead, "+1", self.canvas.rect.size)
 end
 
 -- After the camera has moved.

@@ -43,6 +43,13 @@ function Widgets.Canvas(name, sortingOrder)
   return object
 end
 
+-- A plain rectangle of colour, which pointers pass through.
+function Widgets.Panel(parent, place, color)
+  local panel = graphic(UI.Image, "Panel", parent, place)
+  panel.color = color
+  return panel
+end
+
 function Widgets.Disc(parent, place, color)
   local image = graphic(UI.Image, "Disc", parent, place)
   image.sprite, image.color = disc(), color

@@ -3,13 +3,16 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "engine/assets/image.h"
 #include "engine/device/screen.h"
 #include "engine/graphics/gpu.h"
+#include "engine/scene/game_time.h"
 #include "host/resources/kv_asset_bundle_loader.h"
+#include "host/ui/text/rich_text.h"
 #include "support/bundles.h"
 #include "support/game.h"
 #include "support/pixels.h"
@@ -22,6 +25,15 @@ namespace kv {
 // third row names an atlas that does not exist, and a fourth row lies beyond the rows in use.
 class EmojiGame : public Game {
  protected:
+  // Scripts set these for the whole process, as the game would over a restart; each test starts
+  // from the values that it found.
+  void TearDown() override {
+    RichText::SetIsEmojiOn(richTextDefaults_.emojiOn);
+    RichText::SetYOffset(richTextDefaults_.yOffset);
+    RichText::SetEmojiFormatStr(richTextDefaults_.emojiFormat);
+    Game::TearDown();
+  }
+
   // The JSON of one emoji whose first frame covers texture columns [u0, u1).
   static std::string EmojiJson(float u0, float u1, int frames, Vector2 size = {32, 32}) {
     return fmt::format(
@@ -94,6 +106,24 @@ class EmojiGame : public Game {
     Step();
     return Gpu::ReadPixels(nullptr).GetPixel(x, y);
   }
+  // The colour that the shader shows now, of an emoji's frames: they run at 8 a second, on a clock
+  // that goes on from one test to the next.
+  static Color FrameAt(const std::vector<Color>& frames) {
+    const float frame = std::floor(static_cast<float>(Time::Now()) * 8);
+    return frames[static_cast<std::size_t>(frame) % frames.size()];
+  }
+  static bool NearAFrameChange() {
+    const float phase = static_cast<float>(Time::Now()) * 8;
+    return phase - std::floor(phase) < 0.05F || std::ceil(phase) - phase < 0.05F;
+  }
+
+ private:
+  struct RichTextStatics {
+    bool emojiOn = RichText::s_IsEmojiOn;
+    float yOffset = RichText::s_YOffset;
+    std::string emojiFormat = RichText::emojiFormatStr;
+  };
+  RichTextStatics richTextDefaults_;
 };
 
 }  // namespace kv

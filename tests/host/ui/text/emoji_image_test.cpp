@@ -63,17 +63,6 @@ TEST_F(EmojiImages, OneEmojiFillsTheRectangleWithItsFirstFrame) {
   EXPECT_EQ(Drawn().size(), 4U);
 }
 
-// The colour that the shader shows at a time: the frames run at 8 a second.
-Color FrameAt(const std::vector<Color>& frames) {
-  const float frame = std::floor(static_cast<float>(Time::Now()) * 8);
-  return frames[static_cast<std::size_t>(frame) % frames.size()];
-}
-
-bool NearAFrameChange() {
-  const float phase = static_cast<float>(Time::Now()) * 8;
-  return phase - std::floor(phase) < 0.05F || std::ceil(phase) - phase < 0.05F;
-}
-
 TEST_F(EmojiImages, AnAnimatedEmojiChangesFrameWithTheTimeAlone) {
   const std::pair<int, std::vector<Color>> kCases[] = {
       {200, {kRed, kGreen}}, {201, {kBlue, kWhite, kRed, kGreen}}, {102, {kBlue}}};
