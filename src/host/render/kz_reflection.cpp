@@ -7,6 +7,7 @@
 #include "engine/graphics/frustum.h"
 #include "engine/graphics/quality_settings.h"
 #include "engine/scene/layers_and_tags.h"
+#include "host/render/render_globals.h"
 
 namespace kv {
 namespace {
@@ -17,8 +18,6 @@ constexpr float kCullingRadius = 90;
 constexpr int kLeastQualityLevel = 2;  // of the engine's, below which nothing is reflected
 constexpr int kTextureDepthBits = 16;
 
-const int kReflectionTex = PropertyId("_ReflectionTex");
-const int kReflectionTint = PropertyId("_ReflectionTint");
 constexpr std::string_view kReflectionKeyword = "_REALTIME_REFLECTION";
 
 }  // namespace
@@ -238,8 +237,8 @@ Camera& KzReflection::GetReflectionCamera(Camera& current, Material& mat, int te
     reflectionCamera->AddCommandBuffer(CameraEvent::AfterForwardOpaque, commandBuffer);
   }
 
-  mat.SetTexture(kReflectionTex, mTex);
-  mat.SetFloat(kReflectionTint, reflectionTint);
+  mat.SetTexture(RenderGlobals::_ReflectionTex, mTex);
+  mat.SetFloat(RenderGlobals::_ReflectionTint, reflectionTint);
   if (!mat.IsKeywordEnabled(kReflectionKeyword)) mat.EnableKeyword(kReflectionKeyword);
   return *reflectionCamera;
 }
