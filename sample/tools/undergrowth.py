@@ -11,7 +11,7 @@ SAMPLE = Path(__file__).resolve().parent.parent
 HALF_SIZE, CLEARING = 64, 15
 
 POND = (3.4 - 3.7, -0.6 - 2.5, 3.4 + 3.7, -0.6 + 2.5)  # x and z bounds, with a margin
-WALLS = [(-4, 3), (-7.6, 1.4), (7, -5), (0.5, -10.5)]
+WALLS = [(-4, 3), (-7.6, 1.4), (7, -5), (0.5, -11.5)]
 PATCH, PATCHES = 4.0, [(x, z) for x in range(-3, 3) for z in range(-4, 2)]  # 4 m squares
 BLADES_PER_PATCH = 16
 
