@@ -14,6 +14,7 @@ local Meadow = require "lua.world.meadow"
 local Pinwheel = require "lua.world.pinwheel"
 local Pond = require "lua.world.pond"
 local Scenery = require "lua.world.scenery"
+local Undergrowth = require "lua.world.undergrowth"
 
 -- The host calls this once, and from then on the functions in the table that it returns.
 function main()
@@ -40,6 +41,7 @@ function main()
   local gatherer = Gatherer.New(loader:LoadAsset("templates/gatherer"), meadow, onPicked)
   Pond.Mirror(gatherer.object)
   FollowCamera.Follow(gatherer.object)
+  Undergrowth.Build(loader:LoadAsset("templates/undergrowth"), gatherer.object)
   Dusk.Follow(lighting, gatherer.object)
   local templates = { title = loader:LoadAsset("templates/title"), floatNumber = loader:LoadAsset("templates/float_number") }
   hud = Hud.New(gatherer.object, function() meadow:SowAround(gatherer.transform.position) end, templates)

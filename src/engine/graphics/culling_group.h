@@ -51,6 +51,9 @@ class CullingGroup {
   int QueryIndices(bool visible, int distanceIndex, std::span<int> result,
                    int firstIndex = 0) const;
 
+  // Tests this group now, as its camera does while culling with the frustum: for a group that
+  // must know before its camera has culled once.
+  void Test(const Frustum& frustum);
   // Tests the groups that target the camera, which is culling with the frustum.
   static void TestFor(const Camera& camera, const Frustum& frustum);
   static std::uint64_t SpheresTested();  // since the program started
@@ -61,7 +64,6 @@ class CullingGroup {
     int band = 0;
   };
 
-  void Test(const Frustum& frustum);
   int BandOf(float distance) const;
 
   std::vector<BoundingSphere> spheres_;

@@ -7,6 +7,7 @@
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/lightmaps.h"
 #include "engine/scene/scene_object.h"
+#include "host/render/render_globals.h"
 
 namespace kv {
 namespace {
@@ -14,11 +15,6 @@ namespace {
 constexpr float kDefaultRadius = 20;
 constexpr float kDefaultDistance = 300;
 constexpr int kPlainDrawLayer = 1;
-
-const int kLightMapLight = PropertyId("_LightMap_Light");
-const int kLightMapDir = PropertyId("_LightMap_Dir");
-const int kLightMapST = PropertyId("_LightMap_ST");
-const int kCulling = PropertyId("_Culling");
 
 Vector3 Translation(const Matrix4& matrix) { return matrix[3]; }
 
@@ -59,8 +55,8 @@ void InstanceGroup::Init(Handle<Mesh> mesh, const Material& material,
     return;
   }
   const LightmapData& lightmap = LightmapSettings::lightmaps[lightmapIndex];
-  realMaterial->SetTexture(kLightMapLight, Handle<Texture>(lightmap.lightmapColor));
-  realMaterial->SetTexture(kLightMapDir, Handle<Texture>(lightmap.lightmapDir));
+  realMaterial->SetTexture(RenderGlobals::_LightMap_Light, Handle<Texture>(lightmap.lightmapColor));
+  realMaterial->SetTexture(RenderGlobals::_LightMap_Dir, Handle<Texture>(lightmap.lightmapDir));
   realMaterial->EnableKeyword("LIGHTMAP_ON");
 }
 
@@ -96,7 +92,7 @@ void InstanceGroup::OnEnable() {
     _lightmapST.assign(count, Vector4());
     properties = std::make_unique<MaterialPropertyBlock>();
   }
-  if (overrideCullMode) realMaterial->SetFloat(kCulling, 0);
+  if (overrideCullMode) realMaterial->SetFloat(RenderGlobals::_Culling, 0);
 }
 
 void InstanceGroup::OnDisable() { cullingGroup.reset(); }
@@ -119,7 +115,7 @@ void InstanceGroup::UpdateCullingGroup() {
     _lightmapST[i] = index < lightmapST.size() ? lightmapST[index] : Vector4();
   }
   properties->Clear();
-  properties->SetVectorArray(kLightMapST, _lightmapST);
+  properties->SetVectorArray(RenderGlobals::_LightMap_ST, _lightmapST);
 }
 
 void InstanceGroup::UpdateCullingCamera(Camera* camera) {
@@ -160,7 +156,8 @@ void InstanceGroup::DrawInstanced() {
     const int count = std::min(resultNum - first, Graphics::kMaxInstances);
     if (properties) {
       properties->Clear();
-      properties->SetVectorArray(kLightMapST, std::span(_lightmapST).subspan(first, count));
+      properties->SetVectorArray(RenderGlobals::_LightMap_ST,
+                                 std::span(_lightmapST).subspan(first, count));
     }
     Graphics::DrawMeshInstanced(*mesh, 0, *realMaterial, std::span(_mat44).subspan(first, count),
                                 count, properties.get());

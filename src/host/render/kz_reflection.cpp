@@ -2,11 +2,14 @@
 
 #include <fmt/core.h>
 
+#include <utility>
+
 #include "engine/base/describe.h"
 #include "engine/base/preferences.h"
 #include "engine/graphics/frustum.h"
 #include "engine/graphics/quality_settings.h"
 #include "engine/scene/layers_and_tags.h"
+#include "host/render/render_globals.h"
 
 namespace kv {
 namespace {
@@ -17,8 +20,6 @@ constexpr float kCullingRadius = 90;
 constexpr int kLeastQualityLevel = 2;  // of the engine's, below which nothing is reflected
 constexpr int kTextureDepthBits = 16;
 
-const int kReflectionTex = PropertyId("_ReflectionTex");
-const int kReflectionTint = PropertyId("_ReflectionTint");
 constexpr std::string_view kReflectionKeyword = "_REALTIME_REFLECTION";
 
 }  // namespace
@@ -139,7 +140,11 @@ void KzReflection::OnDisable() {
 void KzReflection::OnDestroy() { Camera::onPreCull -= preCull_; }
 
 void KzReflection::initCullingGroup() {
-  cullingGroup = CullingSphere{Camera::Main(), GetTransform().Position(), kCullingRadius};
+  cullingGroup = std::make_unique<CullingGroup>();
+  cullingGroup->targetCamera = Camera::Main();
+  const BoundingSphere sphere{GetTransform().Position(), kCullingRadius};
+  cullingGroup->SetBoundingSpheres(std::span(&sphere, 1));
+  cullingUntested = true;
 }
 
 bool KzReflection::CheckShader() {
@@ -166,17 +171,21 @@ void KzReflection::Clear() {
   mTex = nullptr;
 }
 
-bool KzReflection::MayRender() const {
+bool KzReflection::MayRender() {
   if (!IsEnabled() || !reflectionTarget || !mRen || !mRen->IsEnabled() || !mRen->IsVisible()) {
     return false;
   }
   if (QualitySettings::GetQualityLevel() < kLeastQualityLevel || reflectionTextureSize() <= 0) {
     return false;
   }
-  const Camera* target = cullingGroup ? cullingGroup->targetCamera.Get() : nullptr;
-  if (!target) return false;
-  const Frustum frustum(target->ProjectionMatrix() * target->WorldToCameraMatrix());
-  return frustum.Intersects({cullingGroup->center, Vector3(cullingGroup->radius)});
+  if (!cullingGroup) return false;
+  // The main camera tests the sphere while it culls, after this notice: until it has done so once,
+  // the sphere is tested here, so that a surface in view reflects in the first frame.
+  const Camera* target = cullingGroup->targetCamera.Get();
+  if (target && std::exchange(cullingUntested, false)) {
+    cullingGroup->Test(Frustum(target->ProjectionMatrix() * target->WorldToCameraMatrix()));
+  }
+  return cullingGroup->IsVisible(0);
 }
 
 void KzReflection::OnPreCull(Camera& camera) {
@@ -238,8 +247,8 @@ Camera& KzReflection::GetReflectionCamera(Camera& current, Material& mat, int te
     reflectionCamera->AddCommandBuffer(CameraEvent::AfterForwardOpaque, commandBuffer);
   }
 
-  mat.SetTexture(kReflectionTex, mTex);
-  mat.SetFloat(kReflectionTint, reflectionTint);
+  mat.SetTexture(RenderGlobals::_ReflectionTex, mTex);
+  mat.SetFloat(RenderGlobals::_ReflectionTint, reflectionTint);
   if (!mat.IsKeywordEnabled(kReflectionKeyword)) mat.EnableKeyword(kReflectionKeyword);
   return *reflectionCamera;
 }

@@ -4,12 +4,12 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 #include <unordered_map>
 
 #include "engine/graphics/camera.h"
 #include "engine/graphics/command_buffer.h"
+#include "engine/graphics/culling_group.h"
 #include "engine/graphics/renderer.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/scene_object.h"
@@ -49,13 +49,6 @@ class KzReflection : public Behaviour {
   float posYOffset = 0;
 
  private:
-  // Seen or not by the main camera of the time when it was made.
-  struct CullingSphere {
-    Handle<Camera> targetCamera;
-    Vector3 center;
-    float radius;
-  };
-
   void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
@@ -66,7 +59,7 @@ class KzReflection : public Behaviour {
   void PopulateCommandBuffer();
   void Clear();  // destroys the texture
   void OnPreCull(Camera& camera);
-  bool MayRender() const;
+  bool MayRender();
   Camera& GetReflectionCamera(Camera& current, Material& mat, int textureSize);
 
   Handle<Transform> mTrans;
@@ -76,7 +69,9 @@ class KzReflection : public Behaviour {
   Handle<Renderer> mRen;
   static inline bool mIsRendering = false;  // while any reflection renders
   std::shared_ptr<CommandBuffer> commandBuffer;
-  std::optional<CullingSphere> cullingGroup;  // where the object was at enable
+  // One sphere where the object was at enable, tested by the main camera of that time.
+  std::unique_ptr<CullingGroup> cullingGroup;
+  bool cullingUntested = false;  // until the first pre-cull after enable
   Callback<void(Camera&)> preCull_;
 };
 

@@ -10,10 +10,12 @@ local Landscape = {
 }
 
 local CELL = 2 -- metres between the ground's vertices
--- The last stands behind the gatherer's start, so that the camera pulls in at once.
+-- The last stands behind the gatherer's start, so that the camera pulls in at once, and far enough
+-- back that the view past the gatherer stays wide. The one by the pond is a low ruin, which the
+-- camera looks over as it swings behind the gatherer. A height scales a wall's template upright.
 local WALLS = {
-  { x = -4, z = 3, yaw = 20 }, { x = -7.6, z = 1.4, yaw = 110 }, { x = 7, z = -5, yaw = -35 },
-  { x = 0.5, z = -10.5, yaw = 8 },
+  { x = -4, z = 3, yaw = 20 }, { x = -7.6, z = 1.4, yaw = 110 },
+  { x = 7, z = -5, yaw = -35, height = 0.65 }, { x = 0.5, z = -11.5, yaw = 8 },
 }
 local LOW_GRASS, HIGH_GRASS = Color(0.45, 0.68, 0.3, 1), Color(0.66, 0.74, 0.36, 1)
 
@@ -72,6 +74,7 @@ function Landscape.Build(wallTemplate)
   for _, place in ipairs(WALLS) do
     local wall = spawn(wallTemplate, root.transform, Landscape.PointAt(place.x, place.z))
     wall.transform.eulerAngles = Vector3(0, place.yaw, 0)
+    wall.transform.localScale = Vector3(1, place.height or 1, 1)
   end
   root:AddComponent(Engine.NavMeshSurface):Build()
   addSun()

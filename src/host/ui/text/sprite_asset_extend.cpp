@@ -6,6 +6,7 @@
 
 #include "engine/assets/shader_properties.h"
 #include "engine/base/log.h"
+#include "host/render/render_globals.h"
 #include "host/resources/atlas_path.h"
 #include "host/resources/kv_asset_bundle_loader.h"
 
@@ -42,8 +43,9 @@ bool SpriteAssetContainer::HandleAsset() {
   indexDic = std::move(indices);
   dstAsset->sprites = srcAsset->sprites;
   dstAsset->spriteSheet = atlas;
-  static const int mainTex = PropertyId("_MainTex");
-  if (dstAsset->material) dstAsset->material->SetTexture(mainTex, dstAsset->spriteSheet);
+  if (dstAsset->material) {
+    dstAsset->material->SetTexture(RenderGlobals::_MainTex, dstAsset->spriteSheet);
+  }
   return true;
 }
 
