@@ -1,5 +1,5 @@
--- The chat: a field to type into at the bottom of the screen, and the line above it where what is
--- sent shows, as the gatherer's. Return sends, Escape gives up.
+-- The chat: a field to type into at the bottom of the screen, whose sent text shows as the
+-- gatherer's, in the line above it or wherever the caller shows it. Return sends, Escape gives up.
 local UI, Vector2, Color = Engine.UI, Engine.Vector2, Engine.Color
 
 local ChatField = {}
@@ -28,13 +28,13 @@ local function place(rectangle, parent, position, size)
   rectangle.anchoredPosition, rectangle.sizeDelta = position, size
 end
 
--- `line` is what shows the sent text; anything with a text, a RichText too, can stand in for the
--- line that is made when none is given.
-function ChatField.New(parent, speaker, line)
-  if not line then
-    line = text(parent, "ChatLine", LINE_SIZE, "", Color(1, 1, 1, 1))
+-- `show` is given each sent line; without it, a line above the field is made to show it.
+function ChatField.New(parent, speaker, show)
+  if not show then
+    local line = text(parent, "ChatLine", LINE_SIZE, "", Color(1, 1, 1, 1))
     place(line.rectTransform, parent, Vector2(0, 110), LINE_SIZE)
     line.sceneObject:AddComponent(UI.Outline)
+    show = function(said) line.text = said end
   end
 
   -- Made inactive, so that the field has its label by the time it is enabled.
@@ -51,7 +51,7 @@ function ChatField.New(parent, speaker, line)
   field.textComponent, field.placeholder = label, hint
   field.characterLimit = LIMIT
   field.caretWidth = 2
-  local chat = setmetatable({ field = field, line = line, speaker = speaker }, ChatField)
+  local chat = setmetatable({ field = field, show = show, speaker = speaker }, ChatField)
   field.onEndEdit:AddListener(function(sent) chat:Send(sent) end)
   object:SetActive(true)
   return chat
@@ -59,7 +59,7 @@ end
 
 function ChatField:Send(sent)
   if self.field.wasCanceled or sent == "" then return end
-  self.line.text = self.speaker .. ": " .. sent
+  self.show(self.speaker .. ": " .. sent)
   print("Chat: " .. sent)
   self.field.text = ""
 end

@@ -67,16 +67,17 @@ function Hud.New(player, onSow, templates)
   Widgets.Button(parent, { anchor = LOWER_RIGHT, position = Vector2(-230, 100), size = BUTTON_SIZE }, "Log",
     newConsoleSwitch())
   local scorePlace = { anchor = Vector2.one, position = Vector2(-130, -40), size = Vector2(240, 40) }
+  local chat = Chat.New(canvas)
   return setmetatable({
     score = Widgets.Label(parent, scorePlace, "Flowers: 0"),
     joystick = Joystick.New(canvas),
     nameBoard = newNameBoard(player, "Gatherer 采花人"),
-    chat = Chat.New(canvas),
+    chat = chat,
     title = newTitle(parent, templates.title),
     floatNumber = newFloatNumber(canvas, templates.floatNumber),
     canvas = canvas.transform,
     player = player.transform,
-    chatField = ChatField.New(parent, "Gatherer"),
+    chatField = ChatField.New(parent, "采花人", function(said) chat:Post(said) end),
   }, Hud)
 end
 
