@@ -82,15 +82,20 @@ void PathTweener::Apply(float share, int loop, bool fire) {
     point += (points_.back() - points_.front()) * static_cast<float>(loop);
   const std::uint32_t revision = Revision();
   Fire(setter_, point);
-  if (!fire || !Undisturbed(revision)) return;
+  if (!Undisturbed(revision)) return;
 
-  // The waypoint that it has reached last: the end counts once it is there.
-  const Where where = Find(share);
+  // The waypoint that it has reached last: the end counts once it is there. Each one passed is
+  // told, in the order passed. A silent move to the start leaves the start to be told again.
   const int waypoint =
-      share >= 1 ? static_cast<int>(points_.size() - 1) : static_cast<int>(where.stretch);
-  if (waypoint != lastWaypoint_) {
-    lastWaypoint_ = waypoint;
-    Fire(WaypointChanged(), waypoint);
+      share >= 1 ? static_cast<int>(points_.size() - 1) : static_cast<int>(Find(share).stretch);
+  if (!fire) {
+    lastWaypoint_ = share <= 0 ? -1 : waypoint;
+    return;
+  }
+  while (lastWaypoint_ != waypoint) {
+    lastWaypoint_ += lastWaypoint_ < waypoint ? 1 : -1;
+    Fire(WaypointChanged(), lastWaypoint_);
+    if (!Undisturbed(revision)) return;
   }
 }
 

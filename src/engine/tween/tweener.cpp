@@ -8,7 +8,6 @@ const Type Tweener::kType = Describe<Tweener>("Tween.Tweener");
 
 // clang-format off
 template <> const Type ValueTweener<float>::kType = Describe<ValueTweener<float>>("Tween.FloatTweener");
-template <> const Type ValueTweener<int>::kType = Describe<ValueTweener<int>>("Tween.IntTweener");
 template <> const Type ValueTweener<Vector2>::kType = Describe<ValueTweener<Vector2>>("Tween.Vector2Tweener");
 template <> const Type ValueTweener<Vector3>::kType = Describe<ValueTweener<Vector3>>("Tween.Vector3Tweener");
 template <> const Type ValueTweener<Vector4>::kType = Describe<ValueTweener<Vector4>>("Tween.Vector4Tweener");

@@ -1,7 +1,6 @@
 // Tweens of one value, from where it starts to an end, through a getter and a setter.
 #pragma once
 
-#include <cmath>
 #include <cstdint>
 #include <memory>
 
@@ -26,7 +25,7 @@ class Tweener : public Tween {
 
 // The values that a tweener can move.
 template <class T>
-concept Tweenable = std::same_as<T, float> || std::same_as<T, int> || std::same_as<T, Vector2> ||
+concept Tweenable = std::same_as<T, float> || std::same_as<T, Vector2> ||
     std::same_as<T, Vector3> || std::same_as<T, Vector4> || std::same_as<T, Color>;
 
 template <Tweenable T>
@@ -89,8 +88,6 @@ class ValueTweener final : public Tweener {
   static T Times(T a, int times) {
     if constexpr (std::same_as<T, Color>) {
       return ToColor(ToVector(a) * static_cast<float>(times));
-    } else if constexpr (std::same_as<T, int>) {
-      return a * times;
     } else {
       return a * static_cast<float>(times);
     }
@@ -98,9 +95,6 @@ class ValueTweener final : public Tweener {
   static T Between(T a, T b, float share) {
     if constexpr (std::same_as<T, Color>) {
       return ToColor(glm::mix(ToVector(a), ToVector(b), share));
-    } else if constexpr (std::same_as<T, int>) {
-      return static_cast<int>(std::lround(
-          glm::mix(static_cast<double>(a), static_cast<double>(b), static_cast<double>(share))));
     } else {
       return glm::mix(a, b, share);
     }
@@ -115,7 +109,6 @@ class ValueTweener final : public Tweener {
 
 // clang-format off
 template <> const Type ValueTweener<float>::kType;
-template <> const Type ValueTweener<int>::kType;
 template <> const Type ValueTweener<Vector2>::kType;
 template <> const Type ValueTweener<Vector3>::kType;
 template <> const Type ValueTweener<Vector4>::kType;
