@@ -1,12 +1,15 @@
 #include "bindings/bind_lists.h"
 
+#include "bindings/engine/animation.h"
 #include "bindings/engine/assets.h"
 #include "bindings/engine/base.h"
 #include "bindings/engine/device.h"
 #include "bindings/engine/graphics.h"
 #include "bindings/engine/navigation.h"
 #include "bindings/engine/physics.h"
+#include "bindings/engine/pool.h"
 #include "bindings/engine/scene.h"
+#include "bindings/engine/tween.h"
 #include "bindings/engine/ui.h"
 #include "bindings/engine/web.h"
 #include "bindings/host/adapters.h"
@@ -126,6 +129,14 @@ script::BindList BindEngine::GetBindList() {
       Lua_Engine_Light::reg,
       Lua_Engine_RenderSettings::reg,
 
+      Lua_Engine_AnimationClip::reg,
+      Lua_Engine_AnimationEvent::reg,
+      Lua_Engine_AnimatorClipInfo::reg,
+      Lua_Engine_AnimatorStateInfo::reg,
+      Lua_Engine_AnimatorController::reg,
+      Lua_Engine_StateMachineBehaviour::reg,
+      Lua_Engine_Animator::reg,
+
       Lua_Engine_Collider::reg,
       Lua_Engine_BoxCollider::reg,
       Lua_Engine_SphereCollider::reg,
@@ -161,7 +172,19 @@ script::BindList BindEngine::GetBindList() {
 
 script::BindList BindEngineUI::GetBindList() { return ToolkitEntries(); }
 
-script::BindList BindDll::GetBindList() { return {}; }
+script::BindList BindDll::GetBindList() {
+  return {
+      Lua_Tween_Ease::reg,
+      Lua_Tween_LoopType::reg,
+      Lua_Tween_PathType::reg,
+      Lua_Tween_Tween::reg,
+      Lua_Tween_Tweener::reg,
+      Lua_Tween_PathTweener::reg,
+      Lua_Tween_Sequence::reg,
+      Lua_Tween_TweenParams::reg,
+      Lua_Tween_Tweens::reg,
+  };
+}
 
 script::BindList BindCustom::GetBindList() {
   return {
@@ -234,6 +257,15 @@ script::BindList BindCustom::GetBindList() {
       Lua_PhotoPicker::reg,
       Lua_ShareManager::reg,
       Lua_YoumeIm::reg,
+
+      // Animator relays, tween callbacks and pools.
+      Lua_AnimationEventHandler::reg,
+      Lua_StateMachineBehaviourReceiver::reg,
+      Lua_TweenerParams::reg,
+      Lua_KvTweenParams::reg,
+      Lua_Pool_Pools::reg,
+      Lua_Pool_TemplatePool::reg,
+      Lua_Pool_PoolContainer::reg,
   };
 }
 
