@@ -34,7 +34,7 @@ Tween& Tween::SetAutoKill(bool autoKill) {
 }
 
 Tween& Tween::SetId(std::string id) {
-  id_ = std::move(id);
+  rare_->id = std::move(id);
   return *this;
 }
 
@@ -88,29 +88,29 @@ Tween& Tween::SetAs(const TweenParams& params) {
   SetLoops(params.loops_, params.loopType_).SetDelay(params.delay_);
   SetRelative(params.relative_).SetUpdate(params.independentUpdate_);
   ease_ = params.ease_;
-  onStart_ = params.onStart_;
-  onPlay_ = params.onPlay_;
-  onRewind_ = params.onRewind_;
+  rare_->onStart = params.onStart_;
+  rare_->onPlay = params.onPlay_;
+  rare_->onRewind = params.onRewind_;
   onUpdate_ = params.onUpdate_;
-  onStepComplete_ = params.onStepComplete_;
-  onComplete_ = params.onComplete_;
-  onKill_ = params.onKill_;
-  onWaypointChange_ = params.onWaypointChange_;
+  rare_->onStepComplete = params.onStepComplete_;
+  rare_->onComplete = params.onComplete_;
+  rare_->onKill = params.onKill_;
+  rare_->onWaypointChange = params.onWaypointChange_;
   return *this;
 }
 
 Tween& Tween::OnStart(Action action) {
-  onStart_ = std::move(action);
+  rare_->onStart = std::move(action);
   return *this;
 }
 
 Tween& Tween::OnPlay(Action action) {
-  onPlay_ = std::move(action);
+  rare_->onPlay = std::move(action);
   return *this;
 }
 
 Tween& Tween::OnRewind(Action action) {
-  onRewind_ = std::move(action);
+  rare_->onRewind = std::move(action);
   return *this;
 }
 
@@ -120,22 +120,22 @@ Tween& Tween::OnUpdate(Action action) {
 }
 
 Tween& Tween::OnStepComplete(Action action) {
-  onStepComplete_ = std::move(action);
+  rare_->onStepComplete = std::move(action);
   return *this;
 }
 
 Tween& Tween::OnComplete(Action action) {
-  onComplete_ = std::move(action);
+  rare_->onComplete = std::move(action);
   return *this;
 }
 
 Tween& Tween::OnKill(Action action) {
-  onKill_ = std::move(action);
+  rare_->onKill = std::move(action);
   return *this;
 }
 
 Tween& Tween::OnWaypointChange(Callback<void(int)> action) {
-  onWaypointChange_ = std::move(action);
+  rare_->onWaypointChange = std::move(action);
   return *this;
 }
 
@@ -178,7 +178,7 @@ void Tween::Rewind(bool includeDelay) {
   complete_ = false;
   if (includeDelay) elapsedDelay_ = 0;
   playing_ = false;
-  Fire(onRewind_);
+  Fire(rare_->onRewind);
 }
 
 void Tween::Complete() {
@@ -202,7 +202,7 @@ void Tween::Kill(bool complete) {
   if (complete) Complete();
   if (!IsAlive()) return;
   killing_ = true;
-  Fire(onKill_);
+  Fire(rare_->onKill);
   Retire();
 }
 
@@ -236,6 +236,11 @@ float Tween::ElapsedPercentage(bool includeLoops) const {
 Tween::Place Tween::PlaceAt(double elapsed) const {
   const int lastLoop = std::max(loops_, 1) - 1;
   if (elapsed >= TotalDuration()) return {loops_ < 0 ? 0 : lastLoop, duration_};
+  // Mostly it is still in the loop where it was, which spares a division.
+  const double loopStart = static_cast<double>(place_.loop) * duration_;
+  if (elapsed >= loopStart && elapsed + kSlack < loopStart + duration_) {
+    return {place_.loop, static_cast<float>(elapsed - loopStart)};
+  }
   const double loop = std::floor((elapsed + kSlack) / duration_);
   return {static_cast<int>(loop), static_cast<float>(std::max(elapsed - loop * duration_, 0.0))};
 }
@@ -264,11 +269,11 @@ void Tween::Step(float gameSeconds, float realSeconds) {
   const std::uint32_t revision = revision_;
   BeginMoving();
   if (!std::exchange(started_, true)) {
-    Fire(onStart_);
+    Fire(rare_->onStart);
     if (!Undisturbed(revision)) return;
   }
   if (std::exchange(playPending_, false)) {
-    Fire(onPlay_);
+    Fire(rare_->onPlay);
     if (!Undisturbed(revision) || !playing_) return;
   }
   MoveTo(elapsed_ + seconds, true);
@@ -283,7 +288,7 @@ bool Tween::MoveTo(double to, bool fire) {
 
   const std::uint32_t revision = revision_;
   if (fire && !std::exchange(started_, true)) {
-    Fire(onStart_);
+    Fire(rare_->onStart);
     if (!Undisturbed(revision)) return false;
   }
   const Place from = PlaceAt(elapsed_);
@@ -292,6 +297,7 @@ bool Tween::MoveTo(double to, bool fire) {
   const bool wasComplete = complete_;
   const bool forward = to >= elapsed_;
   elapsed_ = to;
+  place_ = place;
   completedLoops_ = ends ? std::max(loops_, 1) : place.loop;
   complete_ = ends;
   if (ends) playing_ = false;
@@ -302,11 +308,11 @@ bool Tween::MoveTo(double to, bool fire) {
   Fire(onUpdate_);
   if (!Undisturbed(revision)) return false;
   for (int loop = loopsBefore; forward && loop < completedLoops_; ++loop) {
-    Fire(onStepComplete_);
+    Fire(rare_->onStepComplete);
     if (!Undisturbed(revision)) return false;
   }
   if (!complete_ || wasComplete) return true;
-  Fire(onComplete_);
+  Fire(rare_->onComplete);
   if (!Undisturbed(revision)) return false;
   if (autoKill_ && !parent_) Kill();
   return IsAlive();

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/base/callback.h"
@@ -80,7 +81,7 @@ class Tween : public Object {
   float ElapsedDelay() const { return elapsedDelay_; }
   int Loops() const { return loops_; }
   int CompletedLoops() const { return completedLoops_; }
-  const std::string& Id() const { return id_; }
+  const std::string& Id() const { return rare_->id; }
   Object* Target() const { return target_.Get(); }
 
   float timeScale = 1;
@@ -118,7 +119,7 @@ class Tween : public Object {
   const EaseSetting& EaseOf() const { return ease_; }
   bool IsRelative() const { return relative_; }
   bool IsIncremental() const { return loopType_ == LoopType::Incremental; }
-  const Callback<void(int)>& WaypointChanged() const { return onWaypointChange_; }
+  const Callback<void(int)>& WaypointChanged() const { return rare_->onWaypointChange; }
 
   float duration_;  // of one loop, in seconds
 
@@ -145,29 +146,14 @@ class Tween : public Object {
   // Without callbacks, as when its sequence is killed.
   void Retire();
 
-  std::string id_;
-  Handle<Object> target_;
-  bool hasTarget_ = false;
-  bool autoKill_ = true;
-  bool relative_ = false;
-  bool independentUpdate_ = false;
-  int loops_ = 1;
-  LoopType loopType_ = LoopType::Restart;
-  EaseSetting ease_;
-  float delay_ = 0;
-
-  Action onStart_;
-  Action onPlay_;
-  Action onRewind_;
-  Action onUpdate_;
-  Action onStepComplete_;
-  Action onComplete_;
-  Action onKill_;
-  Callback<void(int)> onWaypointChange_;
-
+  // What each step reads comes first, to share few cache lines.
   double elapsed_ = 0;  // along the loops, summed from float frame times
   float elapsedDelay_ = 0;
+  float delay_ = 0;
+  int loops_ = 1;
   int completedLoops_ = 0;
+  std::uint32_t revision_ = 0;  // rises whenever someone other than the frame moves it
+  LoopType loopType_ = LoopType::Restart;
   bool playing_ = true;
   bool playPending_ = true;  // OnPlay is owed
   bool started_ = false;     // OnStart has come
@@ -175,9 +161,28 @@ class Tween : public Object {
   bool leftStart_ = false;   // it has moved off its very start since it was last there
   bool complete_ = false;
   bool killing_ = false;
-  std::uint32_t revision_ = 0;  // rises whenever someone other than the frame moves it
+  bool hasTarget_ = false;
+  bool autoKill_ = true;
+  bool relative_ = false;
+  bool independentUpdate_ = false;
   Sequence* parent_ = nullptr;
+  EaseSetting ease_;
+  Place place_{0, 0};  // where elapsed_ is
+  Action onUpdate_;
+  Handle<Object> target_;
   std::size_t runnerPlace_ = ~std::size_t{0};
+  // The rest lives apart, so that a step has fewer cache lines to read.
+  struct Rare {
+    std::string id;
+    Action onStart;
+    Action onPlay;
+    Action onRewind;
+    Action onStepComplete;
+    Action onComplete;
+    Action onKill;
+    Callback<void(int)> onWaypointChange;
+  };
+  std::unique_ptr<Rare> rare_ = std::make_unique<Rare>();
 };
 
 }  // namespace kv
