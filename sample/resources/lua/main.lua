@@ -3,6 +3,7 @@
 -- turns the camera.
 local Score = require "lua.score"
 local Hud = require "lua.ui.hud"
+local PickedPanel = require "lua.ui.picked_panel"
 local FollowCamera = require "lua.world.follow_camera"
 local Gatherer = require "lua.world.gatherer"
 local Landscape = require "lua.world.landscape"
@@ -24,10 +25,11 @@ function main()
   local meadow = Meadow.New(loader:LoadAsset("templates/flower"))
   Pinwheel(loader:LoadAsset("templates/pinwheel"))
 
-  local score, hud = Score.New(), nil
+  local score, hud, picked = Score.New(), nil, PickedPanel.New()
   local function onPicked(flower)
     score:Add(flower.name)
     hud:ShowScore(score.count)
+    picked:Show(flower.name)
   end
   local gatherer = Gatherer.New(loader:LoadAsset("templates/gatherer"), meadow, onPicked)
   FollowCamera.Follow(gatherer.object)
