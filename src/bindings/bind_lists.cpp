@@ -1,5 +1,6 @@
 #include "bindings/bind_lists.h"
 
+#include "bindings/engine/animation.h"
 #include "bindings/engine/assets.h"
 #include "bindings/engine/audio.h"
 #include "bindings/engine/base.h"
@@ -8,7 +9,9 @@
 #include "bindings/engine/graphics.h"
 #include "bindings/engine/navigation.h"
 #include "bindings/engine/physics.h"
+#include "bindings/engine/pool.h"
 #include "bindings/engine/scene.h"
+#include "bindings/engine/tween.h"
 #include "bindings/engine/ui.h"
 #include "bindings/engine/video.h"
 #include "bindings/engine/web.h"
@@ -145,6 +148,14 @@ script::BindList BindEngine::GetBindList() {
       Lua_Engine_VideoAudioOutputMode::reg,
       Lua_Engine_VideoPlayer::reg,
 
+      Lua_Engine_AnimationClip::reg,
+      Lua_Engine_AnimationEvent::reg,
+      Lua_Engine_AnimatorClipInfo::reg,
+      Lua_Engine_AnimatorStateInfo::reg,
+      Lua_Engine_AnimatorController::reg,
+      Lua_Engine_StateMachineBehaviour::reg,
+      Lua_Engine_Animator::reg,
+
       Lua_Engine_Collider::reg,
       Lua_Engine_BoxCollider::reg,
       Lua_Engine_SphereCollider::reg,
@@ -180,7 +191,19 @@ script::BindList BindEngine::GetBindList() {
 
 script::BindList BindEngineUI::GetBindList() { return ToolkitEntries(); }
 
-script::BindList BindDll::GetBindList() { return {}; }
+script::BindList BindDll::GetBindList() {
+  return {
+      Lua_Tween_Ease::reg,
+      Lua_Tween_LoopType::reg,
+      Lua_Tween_PathType::reg,
+      Lua_Tween_Tween::reg,
+      Lua_Tween_Tweener::reg,
+      Lua_Tween_PathTweener::reg,
+      Lua_Tween_Sequence::reg,
+      Lua_Tween_TweenParams::reg,
+      Lua_Tween_Tweens::reg,
+  };
+}
 
 script::BindList BindCustom::GetBindList() {
   return {
@@ -316,6 +339,14 @@ script::BindList BindCustom::GetBindList() {
       Lua_FadeFromWhiteEx::reg,
       Lua_FadeToBlackEx::reg,
       Lua_FadeToWhiteEx::reg,
+      // Animator relays, tween callbacks and pools.
+      Lua_AnimationEventHandler::reg,
+      Lua_StateMachineBehaviourReceiver::reg,
+      Lua_TweenerParams::reg,
+      Lua_KvTweenParams::reg,
+      Lua_Pool_Pools::reg,
+      Lua_Pool_TemplatePool::reg,
+      Lua_Pool_PoolContainer::reg,
   };
 }
 

@@ -6,6 +6,7 @@ local Hud = require "lua.ui.hud"
 local Dusk = require "lua.world.dusk"
 local Photo = require "lua.ui.photo"
 local IntroMovie = require "lua.ui.intro"
+local PickedPanel = require "lua.ui.picked_panel"
 local FollowCamera = require "lua.world.follow_camera"
 local Gatherer = require "lua.world.gatherer"
 local Intro = require "lua.world.intro"
@@ -33,10 +34,11 @@ function main()
   local meadow = Meadow.New(loader:LoadAsset("templates/flower"))
   Pinwheel(loader:LoadAsset("templates/pinwheel"))
 
-  local score, hud = Score.New(), nil
+  local score, hud, picked = Score.New(), nil, PickedPanel.New()
   local function onPicked(flower)
     score:Add(flower.name)
     hud:ShowScore(score.count, flower.name)
+    picked:Show(flower.name)
   end
   local gatherer = Gatherer.New(loader:LoadAsset("templates/gatherer"), meadow, onPicked)
   Pond.Mirror(gatherer.object)

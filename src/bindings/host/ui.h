@@ -25,5 +25,7 @@ KV_BINDING(Lua_EmojiUtils);
 KV_BINDING(Lua_GlyphRichText);
 
 KV_BINDING(Lua_RichText);
+KV_BINDING(Lua_KvTweenParams);
+KV_BINDING(Lua_TweenerParams);
 
 }  // namespace kv

@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "engine/base/error.h"
 #include "engine/base/stored.h"
 #include "engine/base/type.h"
 
@@ -35,11 +36,10 @@ class Describe {
     return std::move(*this);
   }
 
-  // A member taking one `const std::string&`, which SceneObject::SendMessage calls by that name.
+  // A member that SceneObject::SendMessage calls by that name. It takes the message's text as a
+  // `const std::string&`, or nothing, or the message's object as a `const C&` of a Reflected class.
   template <auto Member>
   Describe&& Message(std::string_view name) && {
-    static_assert(std::is_invocable_v<decltype(Member), T&, const std::string&>,
-                  "a message member takes one const std::string&");
     info_.messages.push_back({name, &Deliver<Member>});
     return std::move(*this);
   }
@@ -68,9 +68,24 @@ class Describe {
     CopyValue(Owner(from).*Member, Owner(to).*Member, relinker);
   }
 
+  template <class R, class C, class A>
+  static A ArgumentOf(R (C::*)(A));
+
   template <auto Member>
-  static void Deliver(void* owner, const std::string& text) {
-    (Owner(owner).*Member)(text);
+  static void Deliver(void* owner, const std::string& text, const Reflected* object) {
+    if constexpr (std::is_invocable_v<decltype(Member), T&, const std::string&>) {
+      (Owner(owner).*Member)(text);
+    } else if constexpr (std::is_invocable_v<decltype(Member), T&>) {
+      (Owner(owner).*Member)();
+    } else {
+      using Argument = std::remove_cvref_t<decltype(ArgumentOf(Member))>;
+      static_assert(std::derived_from<Argument, Reflected>,
+                    "a message member takes a text, nothing, or a const reference to an object");
+      const Argument* given = As<Argument>(const_cast<Reflected*>(object));
+      if (!given)
+        throw Error(ErrorKind::Argument, "this message takes a {}", Argument::kType.ShortName());
+      (Owner(owner).*Member)(*given);
+    }
   }
 
   TypeInfo info_;

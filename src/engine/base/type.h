@@ -25,11 +25,11 @@ struct StoredField {
   void (*copy)(const void* from, void* to, const Relinker& relinker);
 };
 
-// A member that a message names, such as one sent from the Android side. The owner is given by
-// OwnerAddress.
+// A member that a message names, such as one sent from the Android side or an animation event. The
+// owner is given by OwnerAddress; the object may be null.
 struct MessageEntry {
   std::string_view name;
-  void (*call)(void* owner, const std::string& text);
+  void (*call)(void* owner, const std::string& text, const Reflected* object);
 };
 
 // What a Type is made from; Describe (describe.h) fills it in.

@@ -91,7 +91,8 @@ Component& SceneObject::Attach(std::unique_ptr<Component> component) {
   return attached;
 }
 
-bool SceneObject::SendMessage(std::string_view method, const std::string& text) {
+bool SceneObject::SendMessage(std::string_view method, const std::string& text,
+                              const Reflected* object) {
   RequireAlive();
   CallbackNesting::RequireRoom();
   // A receiver may add or destroy components, this object included.
@@ -107,7 +108,7 @@ bool SceneObject::SendMessage(std::string_view method, const std::string& text) 
   for (const Receiver& receiver : receivers) {
     Component* component = receiver.component.Get();
     if (!component || component->doomed_) continue;
-    RunCallback([&] { receiver.entry->call(OwnerAddress(*component), text); });
+    RunCallback([&] { receiver.entry->call(OwnerAddress(*component), text, object); });
   }
   return !receivers.empty();
 }

@@ -92,8 +92,9 @@ class SceneObject : public Object {
 
   // Calls the member that each component's type names `method` among its message entries (see
   // Describe::Message), in component order, each as a guarded callback. Answers whether any
-  // component has such a member.
-  bool SendMessage(std::string_view method, const std::string& text);
+  // component has such a member. A member that takes an object gets `object`.
+  bool SendMessage(std::string_view method, const std::string& text,
+                   const Reflected* object = nullptr);
 
   void DestroyImmediate() override;
 

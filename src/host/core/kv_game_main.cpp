@@ -11,6 +11,7 @@
 #include "engine/base/main_thread.h"
 #include "engine/device/screen.h"
 #include "engine/graphics/frame_drawing.h"
+#include "engine/pool/pools.h"
 #include "host/platform/kv_android_interface.h"
 #include "host/platform/kv_android_receiver.h"
 #include "host/resources/kv_asset_bundle_loader.h"
@@ -76,6 +77,7 @@ bool KvGameMain::_clearInstance() {
   // Closing the state has collected all that the scripts held, but destroyed objects keep their
   // assets until the frame ends.
   MainThread::Post(UnloadUnusedAssets);
+  Pools::DestroyAll();
   if (KvAssetBundleLoader* loader = KvAssetBundleLoader::Instance()) loader->Reset();
   return true;
 }

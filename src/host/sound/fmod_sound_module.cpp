@@ -7,11 +7,13 @@
 
 namespace kv {
 
-const Type FMODSoundModule::kType = Describe<FMODSoundModule>("FMODSound.FMODSoundModule")
-                                        .Field<&FMODSoundModule::FMODEventpath>("FMODEventpath")
-                                        .Field<&FMODSoundModule::param>("param")
-                                        .Field<&FMODSoundModule::paramvalue>("paramvalue")
-                                        .Field<&FMODSoundModule::eventEmitter>("eventEmitter");
+const Type FMODSoundModule::kType =
+    Describe<FMODSoundModule>("FMODSound.FMODSoundModule")
+        .Message<&FMODSoundModule::PlayOneShotAnim>("PlayOneShotAnim")
+        .Field<&FMODSoundModule::FMODEventpath>("FMODEventpath")
+        .Field<&FMODSoundModule::param>("param")
+        .Field<&FMODSoundModule::paramvalue>("paramvalue")
+        .Field<&FMODSoundModule::eventEmitter>("eventEmitter");
 
 namespace {
 

@@ -24,6 +24,17 @@ class LoudHearer : public Hearer {
   void Shout(const std::string& text) { Note(Name() + ".loud(" + text + ")"); }
 };
 
+// One that takes nothing, and one that takes an object.
+class Taker : public Behaviour {
+  KV_TYPE(Behaviour)
+
+ public:
+  void Poke() { Note(Name() + ".poke"); }
+  void Take(const Badge& badge) { Note(Name() + ".take(" + badge.Name() + ")"); }
+};
+
+const Type Taker::kType =
+    Describe<Taker>("Test.Taker").Message<&Taker::Poke>("Poke").Message<&Taker::Take>("Take");
 const Type Hearer::kType =
     Describe<Hearer>("Test.Hearer").Message<&Hearer::Hear>("Hear").Message<&Hearer::Shout>("Shout");
 const Type LoudHearer::kType =
@@ -62,6 +73,19 @@ TEST_F(Messages, AFailingReceiverStopsNoOtherAndOneMayDestroyTheObject) {
   a.SendMessage("Shout", "end");
   EXPECT_EQ(TakeJournal(), "a.shout(end)");
   EXPECT_THROW(a.SendMessage("Hear", "x"), Error);
+}
+
+TEST_F(Messages, AMemberMayTakeNothingOrTheMessagesObject) {
+  SceneObject& a = NewObject("a");
+  a.AddComponent<Taker>();
+  const Badge& badge = NewObject("b").AddComponent<Badge>();
+  TakeJournal();
+
+  EXPECT_TRUE(a.SendMessage("Poke", "x"));
+  EXPECT_TRUE(a.SendMessage("Take", "x", &badge));
+  a.SendMessage("Take", "x", &a);
+  EXPECT_EQ(TakeJournal(), "a.poke a.take(b)");
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("this message takes a Badge")));
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 #include "host/adapters/call_lua_func.h"
 #include "host/adapters/kv_common_event.h"
@@ -45,6 +46,20 @@ TEST_F(HostRestart, TearsTheOldGameDownBeforeTheNewOneStarts) {
   EXPECT_TRUE(SceneObject::Find("Keeper"));
   EXPECT_TRUE(SceneObject::Find("bg_cavas/Panel/bg_notice")) << "shown above stage 2";
   EXPECT_THAT(ObjectTable::FindAll(*Type::Find("Engine.TextAsset")), IsEmpty());
+}
+
+TEST_F(HostRestart, DestroysEveryPoolContainerWithWhatItSpawned) {
+  Boot(kMain);
+  Run(R"(
+    local crate, shelf = Engine.SceneObject('Crate'), Engine.SceneObject('Shelf')
+    local crates = Pool.Pools.Create('Crates')
+    for _, kept in ipairs({ crate, shelf, crates }) do Engine.Object.SurviveSceneLoads(kept) end
+    crates:Spawn(crate, shelf.transform)
+    crates:Despawn(crates:Spawn(crate)))");
+  Restart();
+  EXPECT_TRUE(Eval<bool>("Pool.Pools.Find('Crates') == nil and #Pool.Pools.All() == 0"));
+  EXPECT_EQ(SceneObject::Find("Shelf")->GetTransform().ChildCount(), 0);
+  EXPECT_TRUE(SceneObject::Find("Crate"));
 }
 
 TEST_F(HostRestart, NeedsNoBundleLoader) {

@@ -36,6 +36,27 @@ TEST_F(SoundModules, ThePoolGrowsOnlyWhileEveryEmitterPlays) {
   EXPECT_TRUE(Eval<bool>("module:Play('event:/Beep', false, false) == first"));
 }
 
+// A module on a walker whose clip asks for a sound at 0.1 s.
+class WalkingSoundModules : public SoundModules {
+ protected:
+  void SetUp() override {
+    folder.Write("resources/anim/step.asset", R"({"type": "Engine.AnimationClip", "loop": true,
+        "events": [{"time": 0.1, "functionName": "PlayOneShotAnim",
+                    "stringParameter": "event:/Beep"}]})");
+    folder.Write("resources/anim/walker.asset", R"({"type": "Engine.AnimatorController",
+        "layers": [{"name": "Base", "states": [{"name": "Walk", "clip": {"asset": "anim/step.asset"}}]}]})");
+    SoundModules::SetUp();
+  }
+};
+
+TEST_F(WalkingSoundModules, AnAnimationEventPlaysThePathThatItCarries) {
+  Run(R"(module.sceneObject:AddComponent(Engine.Animator).runtimeAnimatorController =
+           Engine.Resources.Load('anim/walker'))");
+  Advance(0.2s);
+  EXPECT_TRUE(Eval<bool>("Pool() == 1 and module.eventEmitter[1]:IsPlaying()"));
+  EXPECT_EQ(Eval<std::string>("module.eventEmitter[1].Event"), "event:/Beep");
+}
+
 TEST_F(SoundModules, StopsGoByExactPathOrReachEveryEmitter) {
   Run(R"(tone = module:Play('event:/Tone', false, false); beep = module:Play('event:/Beep', false, false)
          module:StopByEvent('event:/tone'))");
