@@ -25,8 +25,8 @@ enum class LoopType {
 // A tween runs in the frame's animation stage, in game time unless told otherwise, from the frame
 // in which it is made. It lives until it is killed, and by default it is killed when it completes.
 // A killed tween's handles test false, and its memory stays until the frame ends, so a callback may
-// kill its own tween or destroy its target. Settings are taken when the tween starts; set a tween
-// up before putting it into a sequence, which then plays it.
+// kill its own tween or destroy its target. A sequence places a tween by its delay and loops as
+// they are when it is put in, so set it up before.
 class Tween : public Object {
   KV_TYPE(Object)
 

@@ -84,6 +84,18 @@ TEST_F(TweenCallbacks, TweensCannotCallWhatTheSetHasReleased) {
   EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("Call invalid function.")));
 }
 
+TEST_F(TweenCallbacks, SlotsOfAClosedStateDoNothing) {
+  Run(R"(
+    params = KvTweenParams():OnUpdate(function() print('an update') end):OnComplete(print)
+    TweenerParams.SetAs(Tween.Tweens.Float(0, 1, 2, function() end), params)
+    Engine.Scenes.Load('start'))");
+  StepUntil([&] { return log.Count("KvMain start lua/main") == 2; });
+  const std::size_t updates = log.Count("an update");
+  Advance(2s);
+  EXPECT_EQ(log.Count("an update"), updates);
+  EXPECT_EQ(Tweens::TotalActiveTweens(), 0);
+}
+
 TEST_F(TweenCallbacks, APlainParameterSetTakesFunctionsToo) {
   Run(R"(
     sequence = Tween.Tweens.Sequence():Append(Short())
