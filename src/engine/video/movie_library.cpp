@@ -17,10 +17,17 @@ struct Loaded {
 
 std::atomic<bool> loaded{false};
 
+// Beside the program in a build folder; in lib/kvhost beside its bin folder once installed.
 std::filesystem::path ModulePath() {
   std::error_code error;
   const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-  return (error ? std::filesystem::path() : program.parent_path()) / MovieLibrary::kFileName;
+  const std::filesystem::path folder = error ? std::filesystem::path() : program.parent_path();
+  const std::filesystem::path beside = folder / MovieLibrary::kFileName;
+  const std::filesystem::path installed =
+      folder.parent_path() / "lib" / "kvhost" / MovieLibrary::kFileName;
+  return !std::filesystem::exists(beside, error) && std::filesystem::exists(installed, error)
+             ? installed
+             : beside;
 }
 
 // The module stays loaded until the process ends: decoders made by it may live until then.
