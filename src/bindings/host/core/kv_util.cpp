@@ -111,6 +111,7 @@ void BindColours(script::Class<KvUtil>& type) {
 }
 
 void BindCulling(script::Class<KvUtil>& type) {
+  // The camera form comes first, so that nil reaches it and means the main camera.
   type.Static<script::Select<Camera*>(&KvUtil::SetCurrentCamera),
               script::Select<SceneObject&>(&KvUtil::SetCurrentCamera)>("SetCurrentCamera")
       .Static<&KvUtil::SetInstacedGroupsActive>("SetInstacedGroupsActive")

@@ -23,8 +23,8 @@ void Lua_KvTweenParams::reg(lua_State* l) {
 void Lua_TweenerParams::reg(lua_State* l) {
   using script::Select;
   script::Class<TweenerParams, Behaviour>(l, "TweenerParams")
-      .Static<Select<Tweener&, const TweenParams&>(&TweenerParams::SetAs),
-              Select<Sequence&, const TweenParams&>(&TweenerParams::SetAs)>("SetAs");
+      .Static<Select<Sequence&, const TweenParams&>(&TweenerParams::SetAs),
+              Select<Tweener&, const TweenParams&>(&TweenerParams::SetAs)>("SetAs");
 }
 
 }  // namespace kv
