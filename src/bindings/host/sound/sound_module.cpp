@@ -27,6 +27,7 @@ void Lua_FMODSound_FMODSoundChannel::reg(lua_State* l) {
       .Method<&Self::Play>("Play")
       .Method<&Self::Cleanup>("Cleanup")
       .Method<&Self::BaseEventCallback>("BaseEventCallback")
+      .Method<&Self::OwnCallback>("OwnCallback")
       .Property<&Self::IsPlaying>("IsPlaying")
       .Property<&Self::CallbackAction, &Self::SetCallbackAction>("CallbackAction")
       .Property<&Self::m_trigger>("m_trigger")
