@@ -1,4 +1,5 @@
 // The intro movie and movies into render textures, as the scripts play them.
+#include "engine/audio/sound_device.h"
 #include "engine/base/preferences.h"
 #include "engine/base/workers.h"
 #include "engine/device/input.h"
@@ -7,6 +8,7 @@
 #include "host/core/kv_game_main.h"
 #include "support/game.h"
 #include "support/movie_files.h"
+#include "support/sound_files.h"
 
 namespace kv {
 namespace {
@@ -159,6 +161,22 @@ TEST_F(MovieIntoTexture, ALoopingOneNeverEnds) {
   EXPECT_TRUE(Eval<bool>("screen:GetComponent(Engine.VideoPlayer).isPlaying"));
   EXPECT_TRUE(
       Eval<bool>("screen:GetComponent(Engine.UI.RawImage).texture.width == Engine.Screen.width"));
+}
+
+TEST_F(MovieIntoTexture, ALoopingOneKeepsItsSoundInEveryRound) {
+  Run("Engine.SceneObject('ear'):AddComponent(Engine.AudioListener)");
+  PlayInto(true);
+  Frame(45);  // well into the third round of half a second
+  SoundDevice::SetCapturing(true);
+  Frame(60);
+  const std::vector<float> heard = sound::Left(SoundDevice::TakeCaptured());
+  SoundDevice::SetCapturing(false);
+  // Each tenth of a second holds the tone, across two loop points.
+  const std::size_t tenth = sound::kRate / 10;
+  ASSERT_GE(heard.size(), 9 * tenth);
+  for (std::size_t at = 0; at + tenth <= heard.size(); at += tenth) {
+    EXPECT_GT(sound::Rms(std::span(heard).subspan(at, tenth)), 0.2) << "at sample " << at;
+  }
 }
 
 TEST_F(MovieIntoTexture, AnotherEndsOnceAndKeepsItsTexture) {
