@@ -20,6 +20,10 @@ class Intro : public Game {
  protected:
   void SetUp() override {
     movie::Make(folder.Path() / "package/movies/intro.mp4", {"--fps", "30", "--seconds", "0.5"});
+    Prelude();
+  }
+  // Again after a restart, which starts a new script state.
+  void Prelude() {
     Run(R"(
       host, canvas, ended = KvGameMain.GetInstance(), Engine.SceneObject.Find("bg_cavas"), 0
       function finish() ended = ended + 1 end
@@ -73,6 +77,22 @@ TEST_F(Intro, OnceClickPassIsStoredTheFirstClickSkips) {
   PlayIntro(true);
   Click();
   EXPECT_TRUE(Eval<bool>("not shown('Panel/LabPass') and not shown('Panel/start_movie')"));
+  EXPECT_EQ(Eval<int>("ended"), 1);
+}
+
+TEST_F(Intro, AfterARestartTheFirstClickSkips) {
+  PlayIntro(true);
+  Click();
+  EXPECT_TRUE(Eval<bool>("shown('Panel/LabPass') and player().isPlaying"));
+  EXPECT_EQ(Preferences::GetInt("clickPass"), 1);
+
+  Restart();
+  Prelude();
+  PlayIntro(true);
+  EXPECT_FALSE(Eval<bool>("shown('Panel/LabPass')"));
+  Click();
+  EXPECT_TRUE(Eval<bool>("not shown('Panel/LabPass') and not shown('Panel/start_movie')"));
+  EXPECT_FALSE(Eval<bool>("player().isPlaying"));
   EXPECT_EQ(Eval<int>("ended"), 1);
 }
 
