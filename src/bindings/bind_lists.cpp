@@ -210,7 +210,10 @@ script::BindList BindCustom::GetBindList() {
       // Sound, and the drag-to-rotate view that plays one.
       Lua_FMODStudio_StudioEventEmitter::reg,
       Lua_FMODStudio_StudioListener::reg,
+      Lua_FMODStudio_ParamRef::reg,
       Lua_UserFMOD_FMODParamList::reg,
+      Lua_UserFMOD_MeshPoint::reg,
+      Lua_UserFMOD_BoxPoints::reg,
       Lua_FMODSound_FMODSoundChannel::reg,
       Lua_FMODSound_FMODSoundModule::reg,
       Lua_KvButtonAudio::reg,

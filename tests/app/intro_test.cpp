@@ -17,6 +17,7 @@ TEST_F(Kvhost, TheIntrosSkipIsKeptAcrossRuns) {
                                          function() print("skipped") end, 3)
       local button = canvas.transform:Find("Panel/start_movie").sceneObject:GetComponent(Engine.UI.Button)
       Script.Timer.After(0.2, function()
+        print("clickPass before the click: " .. Engine.Preferences.GetInt("clickPass", 0))
         button.onClick:Invoke()
         print("hint shown: " .. tostring(canvas.transform:Find("Panel/LabPass").sceneObject.activeSelf))
         Engine.Application.Quit(0)
@@ -24,11 +25,11 @@ TEST_F(Kvhost, TheIntrosSkipIsKeptAcrossRuns) {
       return {}
     end)");
   const ProcessResult first = Launch({"--headless"}).Finish();
-  ExpectEnd(first, 0, {"hint shown: true"});
+  ExpectEnd(first, 0, {"clickPass before the click: 0", "hint shown: true"});
   EXPECT_THAT(first.output, Not(HasSubstr("skipped")));
 
   const ProcessResult second = Launch({"--headless"}).Finish();
-  ExpectEnd(second, 0, {"skipped", "hint shown: false"});
+  ExpectEnd(second, 0, {"clickPass before the click: 1", "skipped", "hint shown: false"});
 }
 
 }  // namespace

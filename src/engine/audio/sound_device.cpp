@@ -255,17 +255,6 @@ void SoundDevice::PlaceListener(Vector3 position, Vector3 velocity, Vector3 forw
   alListenerfv(AL_ORIENTATION, orientation);
 }
 
-void SoundDevice::SetPaused(bool paused) {
-  State& state = TheState();
-  if (!IsOpen() || state.withoutCard ||
-      !alcIsExtensionPresent(state.device, "ALC_SOFT_pause_device"))
-    return;
-  const auto name = paused ? "alcDevicePauseSOFT" : "alcDeviceResumeSOFT";
-  if (const auto change =
-          reinterpret_cast<void(ALC_APIENTRY*)(ALCdevice*)>(alcGetProcAddress(state.device, name)))
-    change(state.device);
-}
-
 void SoundDevice::Render(double seconds) {
   State& state = TheState();
   if (!IsOpen() || !state.withoutCard || seconds <= 0) return;

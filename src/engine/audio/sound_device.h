@@ -57,9 +57,6 @@ class SoundDevice {
 
   static void PlaceListener(Vector3 position, Vector3 velocity, Vector3 forward, Vector3 up);
 
-  // The card falls silent while the game is in the background. Without one, the frames stop anyway.
-  static void SetPaused(bool paused);
-
   // Without a card: mixes that much time, kept to whole samples across calls.
   static void Render(double seconds);
 

@@ -1,6 +1,5 @@
 #include "host/sound/studio_listener.h"
 
-#include "engine/audio/sound_device.h"
 #include "engine/audio/sound_events.h"
 #include "engine/base/describe.h"
 #include "engine/scene/scene_object.h"
@@ -42,9 +41,6 @@ void StudioListener::OnFrame() {
   point.SetForward(camera.Forward());
   Place(point);
 }
-
-// As on a phone, nothing is heard while the game is in the background.
-void StudioListener::OnPause(bool paused) { SoundDevice::SetPaused(paused); }
 
 void StudioListener::OnDisable() { SoundEvents::SetListenerPresent(ListenerNumber, false); }
 

@@ -24,7 +24,6 @@ class StudioListener : public Behaviour {
   void OnEnable() override;
   void OnFrame() override;
   void OnDisable() override;
-  void OnPause(bool paused) override;
   void Place(const Transform& at) const;
 
   Handle<SceneObject> transformPoint;

@@ -1,4 +1,5 @@
 // The intro movie and movies into render textures, as the scripts play them.
+#include "engine/audio/sound_device.h"
 #include "engine/base/preferences.h"
 #include "engine/base/workers.h"
 #include "engine/device/input.h"
@@ -7,6 +8,7 @@
 #include "host/core/kv_game_main.h"
 #include "support/game.h"
 #include "support/movie_files.h"
+#include "support/sound_files.h"
 
 namespace kv {
 namespace {
@@ -18,6 +20,10 @@ class Intro : public Game {
  protected:
   void SetUp() override {
     movie::Make(folder.Path() / "package/movies/intro.mp4", {"--fps", "30", "--seconds", "0.5"});
+    Prelude();
+  }
+  // Again after a restart, which starts a new script state.
+  void Prelude() {
     Run(R"(
       host, canvas, ended = KvGameMain.GetInstance(), Engine.SceneObject.Find("bg_cavas"), 0
       function finish() ended = ended + 1 end
@@ -71,6 +77,22 @@ TEST_F(Intro, OnceClickPassIsStoredTheFirstClickSkips) {
   PlayIntro(true);
   Click();
   EXPECT_TRUE(Eval<bool>("not shown('Panel/LabPass') and not shown('Panel/start_movie')"));
+  EXPECT_EQ(Eval<int>("ended"), 1);
+}
+
+TEST_F(Intro, AfterARestartTheFirstClickSkips) {
+  PlayIntro(true);
+  Click();
+  EXPECT_TRUE(Eval<bool>("shown('Panel/LabPass') and player().isPlaying"));
+  EXPECT_EQ(Preferences::GetInt("clickPass"), 1);
+
+  Restart();
+  Prelude();
+  PlayIntro(true);
+  EXPECT_FALSE(Eval<bool>("shown('Panel/LabPass')"));
+  Click();
+  EXPECT_TRUE(Eval<bool>("not shown('Panel/LabPass') and not shown('Panel/start_movie')"));
+  EXPECT_FALSE(Eval<bool>("player().isPlaying"));
   EXPECT_EQ(Eval<int>("ended"), 1);
 }
 
@@ -159,6 +181,22 @@ TEST_F(MovieIntoTexture, ALoopingOneNeverEnds) {
   EXPECT_TRUE(Eval<bool>("screen:GetComponent(Engine.VideoPlayer).isPlaying"));
   EXPECT_TRUE(
       Eval<bool>("screen:GetComponent(Engine.UI.RawImage).texture.width == Engine.Screen.width"));
+}
+
+TEST_F(MovieIntoTexture, ALoopingOneKeepsItsSoundInEveryRound) {
+  Run("Engine.SceneObject('ear'):AddComponent(Engine.AudioListener)");
+  PlayInto(true);
+  Frame(45);  // well into the third round of half a second
+  SoundDevice::SetCapturing(true);
+  Frame(60);
+  const std::vector<float> heard = sound::Left(SoundDevice::TakeCaptured());
+  SoundDevice::SetCapturing(false);
+  // Each tenth of a second holds the tone, across two loop points.
+  const std::size_t tenth = sound::kRate / 10;
+  ASSERT_GE(heard.size(), 9 * tenth);
+  for (std::size_t at = 0; at + tenth <= heard.size(); at += tenth) {
+    EXPECT_GT(sound::Rms(std::span(heard).subspan(at, tenth)), 0.2) << "at sample " << at;
+  }
 }
 
 TEST_F(MovieIntoTexture, AnotherEndsOnceAndKeepsItsTexture) {

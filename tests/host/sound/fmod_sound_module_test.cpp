@@ -1,6 +1,7 @@
 #include "host/sound/fmod_sound_module.h"
 #include "engine/audio/sound_events.h"
 #include "engine/base/error.h"
+#include "engine/device/input.h"
 #include "engine/physics/character_controller.h"
 #include "engine/scene/scene_object.h"
 #include "host/sound/fmod_sound_channel.h"
@@ -200,6 +201,44 @@ TEST_F(SoundModules, TheChannelsCallbackRunsItsActionWhileTheTriggerHoldsTheEntr
 
   channel->Init(nullptr, "event:/Beep", &trigger);
   EXPECT_FALSE(channel->CallbackAction());
+}
+
+// A script wires a channel to a button in the world, as the channel's own callback lets it.
+TEST_F(SoundModules, AScriptWiresAChannelsActionToATriggerAndUnhooksIt) {
+  Run(R"(local eye = Engine.SceneObject('eye')
+         eye.tag = 'MainCamera'
+         eye:AddComponent(Engine.Camera)
+         eye:AddComponent(Engine.UI.PhysicsRaycaster)
+         local button = Engine.SceneObject('button')
+         button.transform.position = Engine.Vector3(0, 0, 5)
+         button:AddComponent(Engine.BoxCollider)
+         local trigger = button:AddComponent(Engine.UI.EventTrigger)
+         channel = FMODSound.FMODSoundChannel()
+         channel:Init(module, 'event:/Beep', trigger)
+         channel.m_entry = trigger:AddEntry(Engine.UI.EventTriggerType.PointerClick)
+         clicks = 0
+         channel.CallbackAction = function() clicks = clicks + 1; channel:Play() end
+         function Wire() channel.m_entry.callback:AddListener(channel:OwnCallback()) end
+         Wire())");
+  Step();
+  const auto click = [] {
+    for (const TouchPhase phase : {TouchPhase::Began, TouchPhase::Ended}) {
+      Input::QueueTouch(0, phase, {640, 360});
+      Step();
+    }
+  };
+  click();
+  EXPECT_EQ(Eval<int>("clicks"), 1);
+  EXPECT_TRUE(Eval<bool>("channel.IsPlaying"));
+  click();  // the callback took itself off the entry
+  EXPECT_EQ(Eval<int>("clicks"), 1);
+
+  Run("Wire()");
+  click();
+  EXPECT_EQ(Eval<int>("clicks"), 2);
+  Run("Wire(); channel.m_entry.callback:RemoveListener(channel:OwnCallback())");
+  click();
+  EXPECT_EQ(Eval<int>("clicks"), 2);
 }
 
 }  // namespace

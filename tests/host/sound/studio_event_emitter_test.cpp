@@ -231,6 +231,20 @@ TEST_F(Emitters, ATriggerSavesTheValuesItOverwritesAndPutsThemBack) {
   EXPECT_EQ(emitter.GetParameter("Velocity"), 0.75F);
 }
 
+TEST_F(Emitters, AScriptGivesAnEmitterTheParametersThatItSetsAtEachPlay) {
+  Run(R"(emitter = Engine.SceneObject('speaker'):AddComponent(FMODStudio.StudioEventEmitter)
+         emitter.Event = 'event:/Whoosh'
+         local velocity = FMODStudio.ParamRef()
+         velocity.Name, velocity.Value = 'Velocity', 0.5
+         emitter.Params = {velocity}
+         emitter:Play())");
+  EXPECT_EQ(Eval<float>("emitter:GetParameter('Velocity')"), 0.5F);
+  Run("emitter:Stop(1); emitter.Params[1].Value = 0.25; emitter:Play()");
+  EXPECT_EQ(Eval<float>("emitter:GetParameter('Velocity')"), 0.25F);
+  EXPECT_EQ(Eval<std::string>("emitter.Params[1].Name"), "Velocity");
+  EXPECT_EQ(Eval<float>("emitter.Params[1].OriginalValue"), 0);
+}
+
 TEST_F(Emitters, TheListeningPointFollowsTheCameraNamedMainCamera) {
   Run(R"(local function Eye(name, yaw)
            local eye = Engine.SceneObject(name)

@@ -1,4 +1,5 @@
 #include "bindings/host/sound.h"
+#include "host/sound/box_points.h"
 #include "host/sound/fmod_sound_channel.h"
 #include "host/sound/fmod_sound_module.h"
 #include "host/sound/kv_fmod.h"
@@ -19,6 +20,28 @@ void Lua_UserFMOD_FMODParamList::reg(lua_State* l) {
       .Property<&Self::param>("param");
 }
 
+void Lua_UserFMOD_MeshPoint::reg(lua_State* l) {
+  using Self = MeshPoint;
+  script::Class<Self>(l, "UserFMOD.MeshPoint")
+      .Constructor<&New<Self>>()
+      .Property<&Self::Position>("Position")
+      .Property<&Self::index>("index")
+      .Property<&Self::uv>("uv");
+}
+
+void Lua_UserFMOD_BoxPoints::reg(lua_State* l) {
+  using Self = BoxPoints;
+  script::Class<Self>(l, "UserFMOD.BoxPoints")
+      .Constructor<&New<Self>>()
+      .Method<&Self::isInThisBox>("isInThisBox")
+      .Property<&Self::Points>("Points")
+      .Property<&Self::size>("size")
+      .Property<&Self::whosePoints>("whosePoints")
+      .Property<&Self::Center, &Self::SetCenter>("Center")
+      .Property<&Self::nearestPoint>("nearestPoint")
+      .Property<&Self::nearestDistanceSqrMagnitude>("nearestDistanceSqrMagnitude");
+}
+
 void Lua_FMODSound_FMODSoundChannel::reg(lua_State* l) {
   using Self = FMODSoundChannel;
   script::Class<Self>(l, "FMODSound.FMODSoundChannel")
@@ -27,6 +50,7 @@ void Lua_FMODSound_FMODSoundChannel::reg(lua_State* l) {
       .Method<&Self::Play>("Play")
       .Method<&Self::Cleanup>("Cleanup")
       .Method<&Self::BaseEventCallback>("BaseEventCallback")
+      .Method<&Self::OwnCallback>("OwnCallback")
       .Property<&Self::IsPlaying>("IsPlaying")
       .Property<&Self::CallbackAction, &Self::SetCallbackAction>("CallbackAction")
       .Property<&Self::m_trigger>("m_trigger")

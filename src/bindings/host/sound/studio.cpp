@@ -1,4 +1,5 @@
 #include "bindings/host/sound.h"
+#include "host/sound/param_ref.h"
 #include "host/sound/studio_event_emitter.h"
 #include "host/sound/studio_listener.h"
 #include "script/class.h"
@@ -36,6 +37,14 @@ void Lua_FMODStudio_StudioEventEmitter::reg(lua_State* l) {
       .Property<&Self::Level>("Level")
       .Property<&Self::EventDescription>("EventDescription")
       .Property<&Self::EventInstance>("EventInstance");
+}
+
+void Lua_FMODStudio_ParamRef::reg(lua_State* l) {
+  script::Class<ParamRef>(l, "FMODStudio.ParamRef")
+      .Constructor<&script::New<ParamRef>>()
+      .Property<&ParamRef::Name>("Name")
+      .Property<&ParamRef::Value>("Value")
+      .Property<&ParamRef::OriginalValue>("OriginalValue");
 }
 
 void Lua_FMODStudio_StudioListener::reg(lua_State* l) {
