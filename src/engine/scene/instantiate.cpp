@@ -42,7 +42,7 @@ class Copier final : public Relinker {
       components_.emplace_back(component, &twin);
     }
     for (const Transform* child : original.GetTransform().Children()) {
-      CopyObjects(child->GetSceneObject(), &copy);
+      if (!child->GetSceneObject().IsTransient()) CopyObjects(child->GetSceneObject(), &copy);
     }
     return copy;
   }
@@ -51,6 +51,7 @@ class Copier final : public Relinker {
     copy.SetActive(original.IsActiveSelf());
     copy.SetTag(original.Tag());
     copy.SetLayer(original.Layer());
+    copy.SetTransient(original.IsTransient());
     const Transform& from = original.GetTransform();
     Transform& to = copy.GetTransform();
     to.SetLocalPosition(from.LocalPosition());

@@ -45,6 +45,11 @@ class SceneObject : public Object {
   bool IsTemplate() const { return isTemplate_; }
   // Keeps the root object above this one, with all its descendants, across scene loads.
   void SurviveSceneLoads();
+  // Made by a component for its own use while it runs, like the caret that an input field draws
+  // for itself. A copy of an object above leaves it out, with its descendants, so that the copy's
+  // component makes its own; a copy of the object itself is transient too.
+  bool IsTransient() const { return transient_; }
+  void SetTransient(bool transient) { transient_ = transient; }
 
   // Adds first what the type needs. A kind of Transform takes the place of the present one, which
   // keeps its pose, its children and its handles.
@@ -128,6 +133,7 @@ class SceneObject : public Object {
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;
   bool isTemplate_ = false;
+  bool transient_ = false;
   bool survivesSceneLoads_ = false;  // counts only on a root
   bool doomed_ = false;              // being destroyed, or destroyed
 };

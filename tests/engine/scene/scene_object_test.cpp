@@ -1,5 +1,6 @@
 #include "engine/scene/scene_object.h"
 
+#include "engine/scene/instantiate.h"
 #include "engine/scene/layers_and_tags.h"
 #include "witness.h"
 
@@ -99,6 +100,28 @@ TEST_F(SceneObjects, FindComponentsAboveAndBelow) {
   EXPECT_THAT(top.GetComponentsInChildren<Behaviour>(Inactive::Include),
               ElementsAre(&hidden, &shown));
   EXPECT_EQ(leaf.GetComponentInParent<Witness>(), &hidden);
+}
+
+// What a component makes for itself below its object stays its own: a copy makes its own again.
+TEST_F(SceneObjects, ACopyLeavesOutTheTransientObjectsBelow) {
+  SceneObject& field = NewObject("field");
+  SceneObject& caret = NewObject("caret", &field);
+  caret.SetTransient(true);
+  NewObject("under the caret", &caret);
+  NewObject("label", &field);
+  NewWitness("watched", &caret);
+  Step();
+  TakeJournal();
+
+  const SceneObject& copy = Instantiate(field);
+  ASSERT_EQ(copy.GetTransform().ChildCount(), 1);
+  EXPECT_EQ(copy.GetTransform().GetChild(0).Name(), "label");
+  EXPECT_FALSE(copy.IsTransient());
+  EXPECT_EQ(TakeJournal(), "");
+
+  const SceneObject& own = Instantiate(caret);
+  EXPECT_TRUE(own.IsTransient());
+  EXPECT_EQ(own.GetTransform().ChildCount(), 2);
 }
 
 }  // namespace

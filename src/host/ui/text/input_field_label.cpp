@@ -163,7 +163,9 @@ void InputFieldExtend::Rebuild(CanvasUpdate update) {
 void InputFieldExtend::UpdateGeometry() {
   if (!GetShouldHideMobileInput()) return;
   if (!m_CachedInputRenderer && m_TextComponent) {
+    // The field's own: a copy of the field leaves it out and draws a caret of its own.
     SceneObject& caret = SceneObject::Create(GetSceneObject().Name() + " Input Caret");
+    caret.SetTransient(true);
     caret.GetTransform().SetParent(m_TextComponent->GetTransform().Parent(), false);
     caret.GetTransform().SetAsFirstSibling();  // drawn before the label
     caret.SetLayer(GetSceneObject().Layer());

@@ -149,6 +149,29 @@ TEST_F(FieldDisplay, TheCaretNeverStandsPastTheLabelsRightEdge) {
   EXPECT_EQ(SpanOf(Caret()).left, 100);
 }
 
+// The caret object is the field's own, so a copy of the field leaves it behind and makes its own.
+TEST_F(FieldDisplay, ACopyOfAFieldDrawsACaretOfItsOwn) {
+  const auto children = [this](const std::string& field) {
+    return Eval<std::string>(
+        "(function(t) local names = {} for i = 0, t.childCount - 1 do "
+        "names[#names + 1] = t:GetChild(i).name end "
+        "return table.concat(names, ', ') end)(" +
+        field + ".transform)");
+  };
+  Run("field.text = 'abc'");
+  Focus();
+  ASSERT_EQ(children("field"), "field Input Caret, label");
+
+  Run("copy = Engine.Object.Instantiate(field, canvas.transform)");
+  EXPECT_EQ(children("copy"), "label");
+  Run("copy:ActivateInputField()");
+  Step();
+  Press(KeyCode::End);
+  EXPECT_EQ(children("copy"), "field Input Caret, label");
+  EXPECT_FALSE(Caret("copy").empty());
+  EXPECT_EQ(children("field"), "field Input Caret, label");
+}
+
 TEST_F(FieldDisplay, TheCaretBlinksInRealTimeUnlessItsRateIsZero) {
   Run("Engine.Time.timeScale = 0");
   Focus();

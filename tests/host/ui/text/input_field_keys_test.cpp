@@ -24,7 +24,11 @@ struct KeyCase {
   const char16_t* after;
   int anchorAfter, focusAfter;
   bool ends = false;
+  const char* clipboard = nullptr;  // what a copy or cut leaves there, in UTF-8
 };
+
+// U+1F600, a pair of 16-bit units, between an a and a b.
+constexpr const char16_t* kPair = u"a\U0001F600b";
 
 TEST_F(InputFields, EachKeyEditsOrMovesAsItShould) {
   const KeyCase cases[] = {
@@ -60,8 +64,16 @@ TEST_F(InputFields, EachKeyEditsOrMovesAsItShould) {
       {1, u"ab", 2, 2, Return, kNone, u'\n', u"ab", 0, 0, true},
       {1, u"ab", 2, 2, KeypadEnter, kNone, u'\n', u"ab", 0, 0, true},
       {0, u"ab", 2, 2, Escape, kNone, 0, u"ab", 0, 0, true},
+      // Half of a pair reaches scripts and the clipboard as U+FFFD.
+      {0, kPair, 0, 2, X, kControl, 0, u"\uFFFDb", 0, 0, false, "a\uFFFD"},
+      {0, kPair, 4, 2, X, kControl, 0, u"a\uFFFD", 2, 2, false, "\uFFFDb"},
+      {0, kPair, 2, 4, C, kControl, 0, kPair, 2, 4, false, "\uFFFDb"},
+      {0, kPair, 0, 4, C, kControl, 0, kPair, 0, 4, false, "a\U0001F600b"},
+      {0, kPair, 2, 2, Backspace, kNone, 0, u"a\uFFFDb", 1, 1},
+      {0, kPair, 2, 2, Delete, kNone, 0, u"a\uFFFDb", 2, 2},
   };
   for (const KeyCase& each : cases) {
+    Clipboard::SetText("");
     Run(fmt::format("field.lineType = {} field.text = {:?}", each.lineType, ToUtf8(each.text)));
     if (!Eval<bool>("field.isFocused")) Focus();
     Run(fmt::format("field.selectionAnchorPosition, field.selectionFocusPosition = {}, {}",
@@ -71,10 +83,13 @@ TEST_F(InputFields, EachKeyEditsOrMovesAsItShould) {
     const std::string trace =
         fmt::format("key {} ({}) on {:?} from {} to {}", static_cast<int>(each.key),
                     static_cast<int>(each.modifiers), ToUtf8(each.text), each.anchor, each.focus);
-    EXPECT_EQ(ToUtf16(Text()), each.after) << trace;
+    EXPECT_EQ(Text(), ToUtf8(each.after)) << trace;  // bytes, as scripts see them
     EXPECT_EQ(Selection(), std::pair(each.anchorAfter, each.focusAfter)) << trace;
     EXPECT_EQ(Eval<bool>("field.isFocused"), !each.ends) << trace;
     EXPECT_EQ(Heard().find("ended:") != std::string::npos, each.ends) << trace;
+    if (each.clipboard) {
+      EXPECT_EQ(Clipboard::GetText(), each.clipboard) << trace;
+    }
   }
 }
 
