@@ -1,5 +1,6 @@
 #include "bindings/bind_lists.h"
 
+#include "bindings/aliases.h"
 #include "bindings/engine/animation.h"
 #include "bindings/engine/assets.h"
 #include "bindings/engine/audio.h"
@@ -357,6 +358,12 @@ script::BindList BindCustom::GetBindList() {
       Lua_SdfTextUI::reg,
       Lua_GlyphRichText::reg,
       Lua_YoumeIm::reg,
+
+      // The types that scripts know by short names.
+      Lua_ListInt::reg,
+      Lua_ListString::reg,
+      Lua_DictIntStr::reg,
+      Lua_String::reg,
   };
 }
 

@@ -154,8 +154,13 @@ TEST_F(BindLists, HoldTheHostsOwnClassesInTheirFixedOrder) {
       "SdfTextUI",
       "GlyphRichText",
       "YoumeIm",
+      "ListInt",
+      "ListString",
+      "DictIntStr",
+      "String",
   };
   EXPECT_TRUE(std::ranges::is_sorted(PositionsIn("BindCustom", ownClasses)));
+  EXPECT_EQ(NamesIn("BindCustom").back(), "String");
 }
 
 TEST_F(BindLists, PutTheGamesCutsceneItemsInTheirFixedOrder) {
@@ -205,9 +210,10 @@ class BoundTypes : public Game {};
 
 TEST_F(BoundTypes, AreFoundAtTheirLuaNames) {
   Boot();
-  for (const char* name : {"KvGameMain", "Kz.ScreenGrabForUI", "UserFMOD.FMODParamList",
-                           "FMODSound.FMODSoundModule", "Engine.UI.ResponseRaycast", "SdfTextUI",
-                           "Sdf.SdfText", "PlayAction.MountName", "UIGlobalTalkWindow.TalkInfo"}) {
+  for (const char* name :
+       {"KvGameMain", "Kz.ScreenGrabForUI", "UserFMOD.FMODParamList", "FMODSound.FMODSoundModule",
+        "Engine.UI.ResponseRaycast", "SdfTextUI", "Sdf.SdfText", "PlayAction.MountName",
+        "UIGlobalTalkWindow.TalkInfo", "ListInt", "ListString", "DictIntStr", "String"}) {
     EXPECT_TRUE(Eval<bool>(fmt::format("type({}) == 'table'", name))) << name;
   }
 }
