@@ -2,7 +2,9 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <type_traits>
+#include <vector>
 
 #include "script/wrapper.h"
 
@@ -20,6 +22,13 @@ inline constexpr bool kIsStaticField = std::is_pointer_v<decltype(kAccessor)>&&
 template <auto kAccessor>
 inline constexpr bool kIsField =
     kIsStaticField<kAccessor> || std::is_member_object_pointer_v<decltype(kAccessor)>;
+
+template <class... Ps>
+std::string LastParameterWord(TypeList<Ps...>, const Catalogue& catalogue) {
+  std::string word;
+  ((word = ParameterWord<Ps>(catalogue)), ...);
+  return word;
+}
 
 // A field, or a getter with or without a setter; either may be nullptr. Self is void for a static
 // member. A callback member is write-only, and its getter serves "+=" and "-=".
@@ -86,6 +95,17 @@ class Accessor {
   }
 
  public:
+  // The type of the value, as the script API names it.
+  static void Describe(const Catalogue& catalogue, std::vector<std::string>& lines) {
+    if constexpr (IsCallback()) {
+      lines.push_back("function");
+    } else if constexpr (kHasGet) {
+      lines.push_back(ValueWord<decltype(Current(nullptr))>(catalogue));
+    } else {
+      lines.push_back(LastParameterWord(decltype(ParametersOf(kSet))(), catalogue));
+    }
+  }
+
   static constexpr CFunction Getter() {
     if constexpr (kHasGet && !IsCallback()) {
       return &Checked<&Get>;

@@ -11,6 +11,7 @@
 // member it takes the object first. parameter.h tells how parameter types are read.
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <string_view>
@@ -18,6 +19,7 @@
 #include <utility>
 
 #include "script/accessor.h"
+#include "script/catalogue.h"
 #include "script/script_value.h"
 #include "script/type_tables.h"
 
@@ -64,6 +66,13 @@ class Class {
  public:
   Class(lua_State* l, std::string_view luaName)
       : tables_(l, luaName, TypeOf<T>(), BaseType(), std::is_trivially_destructible_v<T>) {
+    if (Catalogue* catalogue = Catalogue::Current()) {
+      const void* baseKey = nullptr;
+      if constexpr (!std::is_void_v<Base>) baseKey = KeyOf<Base>();
+      catalogue->BeginType(luaName,
+                           kIsValue ? Catalogue::TypeKind::Value : Catalogue::TypeKind::Class,
+                           KeyOf<T>(), baseKey);
+    }
     if constexpr (kIsValue) Constructor<>();
   }
 
@@ -72,52 +81,62 @@ class Class {
   Class& Constructor() {
     if constexpr (kIsValue) {
       tables_.SetConstructor(kEntry<Choice::Constructor, void, 2, &New<T>, kFunctions...>);
+      Record(Kind::Constructor, "__call",
+             kDescribe<Choice::Constructor, void, 2, &New<T>, kFunctions...>);
     } else {
       tables_.SetConstructor(kEntry<Choice::Constructor, void, 2, kFunctions...>);
+      Record(Kind::Constructor, "__call", kDescribe<Choice::Constructor, void, 2, kFunctions...>);
     }
     return *this;
   }
 
   template <auto... kOverloads>
   Class& Method(const char* name) {
-    return Add(Table::Instance, name, kEntry<Choice::Method, T, 2, kOverloads...>);
+    return Add<Choice::Method, T, 2, kOverloads...>(Kind::Method, name);
   }
 
   template <auto... kOverloads>
   Class& Static(const char* name) {
-    return Add(Table::Static, name, kEntry<Choice::Method, void, 1, kOverloads...>);
+    return Add<Choice::Method, void, 1, kOverloads...>(Kind::Static, name);
   }
 
   // Named "op_Addition", "op_Equality" and so on; the functions take both operands.
   template <auto... kOverloads>
   Class& Operator(const char* name) {
-    return Add(Table::Instance, name, kEntry<Choice::Method, void, 1, kOverloads...>);
+    return Add<Choice::Method, void, 1, kOverloads...>(Kind::Operator, name);
   }
 
   // The two halves of an indexer, whose overloads are told apart by the key alone.
   template <auto... kOverloads>
   Class& GetItem() {
-    return Add(Table::Instance, "getItem", kEntry<Choice::Indexer, T, 2, kOverloads...>);
+    return Add<Choice::Indexer, T, 2, kOverloads...>(Kind::Method, "getItem");
   }
   template <auto... kOverloads>
   Class& SetItem() {
-    return Add(Table::Instance, "setItem", kEntry<Choice::Indexer, T, 2, kOverloads...>);
+    return Add<Choice::Indexer, T, 2, kOverloads...>(Kind::Method, "setItem");
   }
 
   // A field, or a getter and a setter of which one may be missing (nullptr for the getter).
   template <auto kGet, auto kSet = nullptr>
   Class& Property(const char* name) {
-    return Add<Accessor<T, kGet, kSet>>(Table::Instance, name);
+    return Add<Accessor<T, kGet, kSet>>(Kind::Property, name);
   }
   template <auto kGet, auto kSet = nullptr>
   Class& StaticProperty(const char* name) {
-    return Add<Accessor<void, kGet, kSet>>(Table::Static, name);
+    return Add<Accessor<void, kGet, kSet>>(Kind::StaticProperty, name);
   }
 
  private:
+  using Kind = Catalogue::MemberKind;
+
+  template <Choice kChoice, class Self, int kFirst, auto... kFunctions>
+  using OverloadsOf = Overloads<kChoice, Wrapper<Self, kFirst, kFunctions>...>;
   template <Choice kChoice, class Self, int kFirst, auto... kFunctions>
   static constexpr CFunction kEntry =
-      &Checked<&Overloads<kChoice, Wrapper<Self, kFirst, kFunctions>...>::Call>;
+      &Checked<&OverloadsOf<kChoice, Self, kFirst, kFunctions...>::Call>;
+  template <Choice kChoice, class Self, int kFirst, auto... kFunctions>
+  static constexpr Describer kDescribe =
+      &OverloadsOf<kChoice, Self, kFirst, kFunctions...>::Describe;
 
   static const Type* BaseType() {
     if constexpr (std::is_void_v<Base>) {
@@ -128,14 +147,27 @@ class Class {
     }
   }
 
-  Class& Add(Table table, const char* name, CFunction function) {
-    tables_.AddFunction(table, name, function);
+  template <Choice kChoice, class Self, int kFirst, auto... kFunctions>
+  Class& Add(Kind kind, const char* name) {
+    tables_.AddFunction(kind == Kind::Static ? Table::Static : Table::Instance, name,
+                        kEntry<kChoice, Self, kFirst, kFunctions...>);
+    Record(kind, name, kDescribe<kChoice, Self, kFirst, kFunctions...>);
     return *this;
   }
   template <class Access>
-  Class& Add(Table table, const char* name) {
-    tables_.AddProperty(table, name, Access::Getter(), Access::Setter());
+  Class& Add(Kind kind, const char* name) {
+    constexpr CFunction kGetter = Access::Getter();
+    constexpr CFunction kSetter = Access::Setter();
+    tables_.AddProperty(kind == Kind::Property ? Table::Instance : Table::Static, name, kGetter,
+                        kSetter);
+    Record(kind, name, &Access::Describe, kGetter != nullptr, kSetter != nullptr);
     return *this;
+  }
+  static void Record(Kind kind, const char* name, Describer describe, bool read = false,
+                     bool write = false) {
+    if (Catalogue* catalogue = Catalogue::Current()) {
+      catalogue->AddMember({kind, name, describe, read, write});
+    }
   }
 
   TypeTables tables_;
@@ -145,11 +177,15 @@ class Class {
 template <class E>
 void Enum(lua_State* l, std::string_view luaName,
           std::initializer_list<std::pair<std::string_view, E>> values) {
+  Catalogue* catalogue = Catalogue::Current();
+  if (catalogue)
+    catalogue->BeginType(luaName, Catalogue::TypeKind::Enumeration, KeyOf<E>(), nullptr);
   OpenTable(l, luaName);
   for (const auto& [name, value] : values) {
     Push(l, name);
     Push(l, value);
     SetEntry(l);
+    if (catalogue) catalogue->AddValue(name, static_cast<std::int64_t>(value));
   }
   Pop(l);
 }

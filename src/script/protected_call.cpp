@@ -5,6 +5,7 @@
 #include "engine/base/main_thread.h"
 #include "script/error_report.h"
 #include "script/interpreter.h"
+#include "script/stack.h"
 
 namespace kv::script {
 namespace {
@@ -57,6 +58,11 @@ bool ProtectedCall::Run(int results) {
   if (lua_pcall(l_, lua_gettop(l_) - handler_ - 1, results, handler_) == 0) return true;
   LogScriptError(l_);
   return false;
+}
+
+void ProtectedCall::RunOrThrow(int results) {
+  if (lua_pcall(l_, lua_gettop(l_) - handler_ - 1, results, 0) == 0) return;
+  throw Failure(std::string(ToText(l_, -1).value_or("a script error")));
 }
 
 }  // namespace kv::script

@@ -24,6 +24,9 @@ class ProtectedCall {
   lua_State* State() const { return l_; }
 
   bool Run(int results = 0);
+  // The same, but a script error is thrown as a Failure with the error's text and is not logged,
+  // for a member whose script should see the error of the function that it gave.
+  void RunOrThrow(int results = 0);
   int FirstResult() const { return handler_ + 1; }
 
  private:

@@ -8,17 +8,14 @@
 namespace kv::script {
 namespace {
 
-constexpr std::string_view kListNames[] = {"BindEngine", "BindEngineUI", "BindDll", "BindCustom"};
 constexpr int kFirstProgress = 2;
 
 std::map<std::string, BindList (*)(), std::less<>> offeredLists;
 
 BindList GatherEntries() {
   BindList entries;
-  for (const std::string_view name : kListNames) {
-    const auto offered = offeredLists.find(name);
-    if (offered == offeredLists.end()) continue;
-    const BindList list = offered->second();
+  for (const std::string_view name : kBindListNames) {
+    const BindList list = OfferedBindList(name);
     entries.insert(entries.end(), list.begin(), list.end());
   }
   return entries;
@@ -36,6 +33,11 @@ int RunEntry(lua_State* l) {
 
 void OfferBindList(std::string_view name, BindList (*getBindList)()) {
   offeredLists.insert_or_assign(std::string(name), getBindList);
+}
+
+BindList OfferedBindList(std::string_view name) {
+  const auto offered = offeredLists.find(name);
+  return offered == offeredLists.end() ? BindList() : offered->second();
 }
 
 RegistrationRun::RegistrationRun(lua_State* l) : worker_([this, l] { Run(l); }) {}

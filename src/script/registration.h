@@ -16,9 +16,13 @@ namespace kv::script {
 using RegistrationFunction = void (*)(lua_State*);
 using BindList = std::vector<RegistrationFunction>;
 
-// Offers the list of a name, before any run begins. The run asks for "BindEngine", "BindEngineUI",
-// "BindDll" and "BindCustom", in this order, and a name that nobody offered counts as empty.
+// The lists that a run asks for, in the order in which it runs them.
+inline constexpr std::string_view kBindListNames[] = {"BindEngine", "BindEngineUI", "BindDll",
+                                                      "BindCustom"};
+
+// Offers the list of a name, before any run begins. A name that nobody offered counts as empty.
 void OfferBindList(std::string_view name, BindList (*getBindList)());
+BindList OfferedBindList(std::string_view name);
 
 class RegistrationRun {
  public:

@@ -4,11 +4,14 @@
 #include <cstddef>
 #include <functional>
 #include <span>
+#include <string>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "script/lua_delegation.h"
 #include "script/parameter.h"
+#include "script/type_words.h"
 
 namespace kv::script {
 
@@ -80,6 +83,14 @@ struct Wrapper<Self, kFirst, kFunction, TypeList<Ps...>> {
     }(l, TypeList<Ps...>());
   }
 
+  static std::string Describe(const Catalogue& catalogue, bool withResult) {
+    if constexpr (std::is_void_v<Self>) {
+      return CallWords<Result<>, Ps...>(catalogue, withResult);
+    } else {
+      return CallWords<Result<Self&>, Ps...>(catalogue, withResult);
+    }
+  }
+
   static int Call(lua_State* l) {
     constexpr auto kIndices = std::index_sequence_for<Ps...>();
     if constexpr (std::is_void_v<Self>) {
@@ -142,6 +153,10 @@ class Overloads {
                           kChoice == Choice::Constructor ? "New object failed."
                                                          : "No matched override function to call");
     }
+  }
+
+  static void Describe(const Catalogue& catalogue, std::vector<std::string>& lines) {
+    (lines.push_back(Wrappers::Describe(catalogue, kChoice != Choice::Constructor)), ...);
   }
 
  private:
