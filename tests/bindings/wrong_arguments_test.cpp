@@ -1,9 +1,9 @@
 // Every bound member, found in the registry, called with values that it does not expect: each call
 // must end in a Lua error or a normal return.
 //
-// KV_WRONG_ARGUMENTS_SEED picks another sequence, KV_WRONG_ARGUMENTS_ROUNDS runs longer, and
-// KV_WRONG_ARGUMENTS_TRACE=1 writes each call to standard error before it is made, so that the
-// last line names the call that brought a process down.
+// KV_WRONG_ARGUMENTS_SEED picks another sequence, KV_WRONG_ARGUMENTS_ROUNDS gives more rounds than
+// 3 (of three calls to each member), and KV_WRONG_ARGUMENTS_TRACE=1 writes each call to standard
+// error before it is made, so that the last line names the call that brought a process down.
 #include <lua.hpp>
 
 #include <cstdlib>
@@ -246,7 +246,7 @@ TEST_F(WrongArguments, EveryBoundMemberEndsInAnErrorOrAReturn) {
   lua_rawgeti(l, LUA_REGISTRYINDEX, script::kTypeOfTableSlot);
   lua_setglobal(l, "wrongArgumentsTypes");
   Server().Compile(kDriver, "wrong arguments")(Setting("KV_WRONG_ARGUMENTS_SEED", 1),
-                                               Setting("KV_WRONG_ARGUMENTS_ROUNDS", 1),
+                                               Setting("KV_WRONG_ARGUMENTS_ROUNDS", 3),
                                                Setting("KV_WRONG_ARGUMENTS_TRACE", 0) != 0);
   // Held from the start: should a call close the state after all, these return none, and the
   // counts show it.
@@ -261,7 +261,7 @@ TEST_F(WrongArguments, EveryBoundMemberEndsInAnErrorOrAReturn) {
   ASSERT_EQ(found.size(), 3U);
   const int members = found[0], calls = found[1], returned = found[2];
   EXPECT_GT(members, 2000) << "the registry was not walked";
-  EXPECT_EQ(calls, members * 3 * Setting("KV_WRONG_ARGUMENTS_ROUNDS", 1));
+  EXPECT_EQ(calls, members * 3 * Setting("KV_WRONG_ARGUMENTS_ROUNDS", 3));
   // Both outcomes are common, or the values never reached the members.
   EXPECT_GT(returned, members / 4);
   EXPECT_LT(returned, calls);
