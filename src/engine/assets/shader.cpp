@@ -1,7 +1,5 @@
 #include "engine/assets/shader.h"
 
-#include <ranges>
-
 #include "engine/assets/builtin_files.h"
 #include "engine/assets/importer.h"
 #include "engine/assets/resources.h"
@@ -21,8 +19,9 @@ std::string_view Shader::DeclaredName(std::string_view source) {
 
 Handle<Shader> Shader::Find(std::string_view name) {
   const auto loaded = ObjectTable::FindAll(kType);
-  for (const Handle<Object>& shader : loaded | std::views::reverse) {
-    if (shader->Name() == name) return shader.As<Shader>();
+  // The newest first. (A reversed view of the vector is beyond clang 14 with this library.)
+  for (auto shader = loaded.rbegin(); shader != loaded.rend(); ++shader) {
+    if ((*shader)->Name() == name) return shader->As<Shader>();
   }
   for (const EmbeddedFile& file : BuiltinFiles()) {
     if (KindOfFile(file.path) == AssetKind::Shader && DeclaredName(file.content) == name) {

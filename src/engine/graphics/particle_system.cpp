@@ -61,10 +61,14 @@ void ParticleSystem::OnLateFrame() {
     particle.position += particle.velocity * step;
     return particle.age >= particle.lifetime;
   });
-  owed_ += std::max(rateOverTime, 0.0F) * step;
-  for (; owed_ >= 1; owed_ -= 1) {
-    if (std::ssize(particles_) < main.maxParticles) Emit();
-  }
+  // Particles due while the system is full are dropped, and so is all of an endless rate: it fills
+  // the system, and leaves no debt that later frames would never pay off.
+  owed_ += rateOverTime > 0 ? rateOverTime * step : 0;
+  const float due = std::floor(owed_);
+  owed_ = std::isfinite(owed_) ? owed_ - due : 0;
+  const auto room = std::max(main.maxParticles - std::ssize(particles_), std::ptrdiff_t{0});
+  const auto count = due < static_cast<float>(room) ? static_cast<std::ptrdiff_t>(due) : room;
+  for (std::ptrdiff_t i = 0; i < count; ++i) Emit();
   Rebuild();
 }
 

@@ -187,6 +187,22 @@ TEST_F(Particles, AreEmittedAtTheirRateAndLiveTheirLifetime) {
   EXPECT_EQ(particles.ParticleCount(), 10);
 }
 
+TEST_F(Particles, AnEndlessRateFillsTheSystemAndNoMore) {
+  particles.main.maxParticles = 50;
+  for (const float rate : {1e30F, INFINITY, NAN}) {
+    particles.Clear();
+    particles.rateOverTime = rate;
+    Step();
+    EXPECT_EQ(particles.ParticleCount(), std::isnan(rate) ? 0 : 50) << rate;
+  }
+  particles.rateOverTime = INFINITY;
+  Step();
+  particles.Clear();
+  particles.rateOverTime = 0;
+  Step(5);
+  EXPECT_EQ(particles.ParticleCount(), 0) << "an earlier rate left a debt";
+}
+
 TEST_F(Particles, FaceTheCameraUnlessTurnedInThreeDimensions) {
   particles.rateOverTime = 1;
   particles.main.startLifetime = 2;

@@ -1,0 +1,31 @@
+// The entry functions of the fuzz targets: each feeds arbitrary bytes to one reader of outside
+// input. A refusal that the reader reports as a kv::Error is a normal end; anything else that
+// escapes, and every crash, is a fault. The ordinary test run feeds them the kept cases too.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace kv::fuzz {
+
+using Input = std::span<const std::uint8_t>;
+
+void FeedBundle(Input input);      // the bytes as a bundle file, every entry read
+void FeedScene(Input input);       // the bytes as a scene, and as a template
+void FeedBundleList(Input input);  // the bytes as the bundle list
+void FeedMarkup(Input input);      // pairs of bytes as 16-bit units of a text with mark-up
+
+struct Entry {
+  std::string_view name;  // also the folder of its kept cases
+  void (*feed)(Input);
+};
+
+inline constexpr Entry kEntries[] = {
+    {"bundle", FeedBundle},
+    {"scene", FeedScene},
+    {"bundle_list", FeedBundleList},
+    {"markup", FeedMarkup},
+};
+
+}  // namespace kv::fuzz
