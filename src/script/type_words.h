@@ -72,6 +72,7 @@ std::string NameWord(const Catalogue& catalogue) {
 }
 
 template <class T>
+// NOLINTBEGIN(bugprone-branch-clone): each branch stands for other types, however alike they read
 std::string ValueWord(const Catalogue& catalogue) {
   using V = std::remove_cvref_t<T>;
   if constexpr (std::is_void_v<V>) {
@@ -115,6 +116,7 @@ std::string ValueWord(const Catalogue& catalogue) {
     return NameWord<V>(catalogue);
   }
 }
+// NOLINTEND(bugprone-branch-clone)
 
 template <class P>
 std::string ParameterWord(const Catalogue& catalogue) {

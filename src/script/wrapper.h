@@ -35,8 +35,9 @@ template <class R, class C, class... Ps>
 TypeList<C&, Ps...> ParametersOf(R (C::*)(Ps...));
 template <class R, class C, class... Ps>
 TypeList<C&, Ps...> ParametersOf(R (C::*)(Ps...) const);
-template <class Lambda>
-requires std::is_class_v<Lambda>
+// The test stands among the template's parameters, so that a function pointer fails it before the
+// return type is formed: otherwise that type would ask for this very overload again.
+template <class Lambda, std::enable_if_t<std::is_class_v<Lambda>, int> = 0>
 auto ParametersOf(Lambda lambda) -> decltype(ParametersOf(+lambda));
 
 template <class Self, class First, class... Ps>

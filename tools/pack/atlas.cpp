@@ -94,6 +94,7 @@ std::string DescribeSprite(const Piece& piece, glm::ivec2 corner) {
 AssetSource PackAtlas(const Source& atlas, SourceReader& reader) {
   const std::vector<Piece> pieces = ReadPieces(atlas, reader);
   std::vector<glm::ivec2> sizes;
+  sizes.reserve(pieces.size());
   for (const Piece& piece : pieces) sizes.push_back(PaddedSize(piece.image));
   const auto layout = LayOutAtlas(sizes, Image::kMaxSide);
   if (!layout) {

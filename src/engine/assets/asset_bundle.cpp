@@ -114,6 +114,7 @@ std::shared_ptr<AssetRequest> AssetBundle::LoadAssetAsync(std::string_view name,
 std::vector<Handle<Object>> AssetBundle::LoadAllAssets(const Type& type) {
   std::vector<Handle<Object>> all;
   // By index, since whoever hears of a damaged asset may unload the bundle.
+  // NOLINTNEXTLINE(modernize-loop-convert)
   for (std::size_t i = 0; i < assets_.size(); ++i) {
     if (!CanGive(*assets_[i], type)) continue;
     for (const Handle<Object>& part : Load(assets_[i])) {

@@ -21,9 +21,9 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::string_view_literals;
 
-constexpr std::size_t kChunkSize = 64 * 1024;
+constexpr std::size_t kChunkSize = std::size_t{64} * 1024;
 // A game has thousands of small bundles open, which is more than it may have open files.
-constexpr std::uintmax_t kMaxSizeKeptInMemory = 128 * 1024;
+constexpr std::uintmax_t kMaxSizeKeptInMemory = std::uintmax_t{128} * 1024;
 
 // The end record alone. libzip reads an archive without entries, but does not write one.
 constexpr std::string_view kEmptyArchive = "PK\5\6\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0"sv;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "engine/assets/codecs/codecs.h"
 #include "engine/base/error.h"
@@ -12,7 +13,7 @@ namespace {
 using Pixel = std::array<std::uint8_t, Image::kBytesPerPixel>;
 
 std::uint8_t ToByte(float channel) {
-  return channel > 0 ? static_cast<std::uint8_t>(std::min(channel, 1.0F) * 255 + 0.5F) : 0;
+  return channel > 0 ? static_cast<std::uint8_t>(std::lround(std::min(channel, 1.0F) * 255)) : 0;
 }
 
 Pixel ToPixel(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }

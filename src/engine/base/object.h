@@ -61,7 +61,7 @@ class Object : public Reflected {
 class HandleBase {
  public:
   HandleBase(const HandleBase& other) : slot_(other.slot_), generation_(other.generation_) {
-    if (Find()) ++slot_->handles;
+    if (slot_ && Find()) ++slot_->handles;
   }
   HandleBase(HandleBase&& other) noexcept
       : slot_(std::exchange(other.slot_, nullptr)), generation_(other.generation_) {}

@@ -76,10 +76,13 @@ bool Playhead::MoveTo(float time, float deltaTime, Move move) {
   } else {
     std::ranges::sort(occurrences_, [&](const auto& a, const auto& b) { return key(b) < key(a); });
   }
+  // By index, here and below: what the items call may change the lists.
+  // NOLINTNEXTLINE(modernize-loop-convert)
   for (std::size_t k = 0; k < occurrences_.size(); ++k) {
     if (!Make(occurrences_[k], thisMove)) return false;
   }
   if (move == Move::Skip) return true;
+  // NOLINTNEXTLINE(modernize-loop-convert)
   for (std::size_t i = 0; i < entries_.size(); ++i) {
     GlobalAction* action = entries_[i].IsRunning() ? entries_[i].Action() : nullptr;
     if (!action || !action->IsAlive()) continue;

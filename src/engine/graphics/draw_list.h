@@ -30,7 +30,7 @@ class DrawList {
     std::uint64_t material = 0;  // of opaque draws
     std::size_t call = 0;
 
-    auto operator<=>(const SortKey&) const = default;
+    auto operator<=>(const SortKey&) const = default;  // NOLINT(modernize-use-nullptr)
   };
 
   float DistanceTo(Vector3 point) const;

@@ -150,6 +150,7 @@ void TracePolygons(Context& context, rcCompactHeightfield& floors, rcPolyMesh& p
 std::unique_ptr<NavMeshData> Assemble(const Grid& grid, const rcPolyMesh& polygons,
                                       rcPolyMeshDetail& heights) {
   std::vector<unsigned short> areaBits;
+  areaBits.reserve(static_cast<std::size_t>(polygons.npolys));
   for (int i = 0; i < polygons.npolys; ++i) areaBits.push_back(1U << (polygons.areas[i] - 1));
 
   // Recast leaves polygons a level above the ground, and their inner heights a further one.

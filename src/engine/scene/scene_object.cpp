@@ -1,5 +1,8 @@
 #include "engine/scene/scene_object.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "engine/base/error.h"
 #include "engine/base/stored.h"
 #include "engine/scene/callback_nesting.h"
@@ -68,6 +71,7 @@ Component& SceneObject::AddComponent(const Type& type) {
   }
   if (transform_ != oldTransform) Hierarchy::PoseChanged(*this);
   added.ForEach<Behaviour>(Lifecycle::Settle);
+  if (!wanted) throw std::logic_error("no component was made for " + std::string(type.Name()));
   return *wanted;
 }
 

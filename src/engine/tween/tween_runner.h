@@ -19,6 +19,7 @@ class TweenRunner {
   static void ForEach(Visitor visit) {
     List& list = TheList();
     ++list.visits;
+    // NOLINTNEXTLINE(modernize-loop-convert): tweens made meanwhile may move the list
     for (std::size_t i = 0, end = list.tweens.size(); i < end; ++i) {
       if (Tween* tween = list.tweens[i]) visit(*tween);
     }

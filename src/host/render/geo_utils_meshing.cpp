@@ -95,9 +95,9 @@ std::vector<Vector3> GeoUtils::GetBezierSegments(std::span<const Vector3> points
   controls.push_back(points[0]);
   controls.push_back(handle(points[0], points[1], kThird));
   for (std::size_t j = 1; j + 1 < n; ++j) {
-    const Vector3 prev = points[j - 1];
-    const Vector3 cur = points[j];
-    const Vector3 next = points[j + 1];
+    const Vector3& prev = points[j - 1];
+    const Vector3& cur = points[j];
+    const Vector3& next = points[j + 1];
     const Vector3 bisector = Normalized(Normalized(prev - cur) + Normalized(next - cur));
     const Vector3 planeNormal = Normalized(glm::cross(cur - prev, next - cur));
     // Onward along the path; zero where the three points lie on one line.

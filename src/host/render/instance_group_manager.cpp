@@ -65,10 +65,8 @@ void InstanceGroupManager::PreCull(Camera& camera) {
   const double dot = glm::dot(glm::dvec3(preCameraForward), glm::dvec3(curCameraForward));
   const float moved = glm::length(curCameraPos - preCameraPos);
 
-  if (std::exchange(firstPreCull, false)) {
-    updateInterval = kEveryGroup;
-    updateIndex = 0;
-  } else if (dot > kStillTurn && static_cast<double>(moved) < kStillMove) {
+  const bool first = std::exchange(firstPreCull, false);
+  if (!first && dot > kStillTurn && static_cast<double>(moved) < kStillMove) {
     // The reference pose stays, so that small movements add up until they count.
     if (updateInterval != kNone) {
       for (const Handle<InstanceGroup>& group : instanceGroups) {
@@ -77,7 +75,8 @@ void InstanceGroupManager::PreCull(Camera& camera) {
     }
     updateInterval = kNone;
     return;
-  } else if (dot < kQuickTurn || moved > kQuickMove) {
+  }
+  if (first || dot < kQuickTurn || moved > kQuickMove) {
     updateInterval = kEveryGroup;
     updateIndex = 0;
   } else {

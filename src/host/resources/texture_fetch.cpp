@@ -47,7 +47,7 @@ Handle<Texture2D> MakeTexture(Decoding decoding, const std::string& name) {
     if (decoding.format != Decoding::Format::Still) return nullptr;
     return MakeCounted<Texture2D>(kBlankSide, kBlankSide);
   }
-  const auto texture = MakeCounted<Texture2D>(std::move(*decoding.image));
+  auto texture = MakeCounted<Texture2D>(std::move(*decoding.image));
   if (decoding.format == Decoding::Format::Gif) texture->wrapMode = WrapMode::Clamp;
   return texture;
 }

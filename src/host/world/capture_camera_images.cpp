@@ -42,7 +42,7 @@ Handle<Texture2D> CaptureCamera::GetTextureFromPath(const std::string& name) {
   const auto side = [](int screen) {
     return std::max(static_cast<int>(static_cast<float>(screen) * kLoadedShare), 1);
   };
-  const auto texture = MakeCounted<Texture2D>(side(Screen::Width()), side(Screen::Height()));
+  auto texture = MakeCounted<Texture2D>(side(Screen::Width()), side(Screen::Height()));
   texture->LoadImage(AsBytes(file));
   return texture;
 }

@@ -6,8 +6,6 @@
 namespace kv {
 namespace {
 
-using script::New;
-
 // A layer of -1 plays the first state of that name or hash on any layer.
 template <class State>
 void Play(Animator& self, State state) {
@@ -26,7 +24,7 @@ void PlayFrom(Animator& self, State state, int layer, float normalizedTime) {
 
 void Lua_Engine_AnimationClip::reg(lua_State* l) {
   script::Class<AnimationClip, DataAsset>(l, "Engine.AnimationClip")
-      .Constructor<&New<AnimationClip>>()
+      .Constructor<&script::New<AnimationClip>>()
       .Method<&AnimationClip::AddEvent>("AddEvent")
       .Property<&AnimationClip::Length, &AnimationClip::SetLength>("length")
       .Property<&AnimationClip::IsLooping, &AnimationClip::SetLooping>("isLooping")
@@ -36,7 +34,7 @@ void Lua_Engine_AnimationClip::reg(lua_State* l) {
 void Lua_Engine_AnimationEvent::reg(lua_State* l) {
   using E = AnimationEvent;
   script::Class<E>(l, "Engine.AnimationEvent")
-      .Constructor<&New<E>>()
+      .Constructor<&script::New<E>>()
       .Property<&E::functionName>("functionName")
       .Property<&E::stringParameter>("stringParameter")
       .Property<&E::floatParameter>("floatParameter")

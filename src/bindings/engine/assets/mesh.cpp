@@ -9,12 +9,12 @@ namespace {
 // Indices count from 0; the last two lists may be left out.
 Handle<Mesh> CreateMesh(std::vector<Vector3> positions, std::vector<std::uint32_t> triangles,
                         std::vector<Vector2> uv, std::vector<Color> colors) {
-  const auto mesh = MakeCounted<Mesh>(MeshData{.positions = std::move(positions),
-                                               .normals = {},
-                                               .colors = std::move(colors),
-                                               .uv = std::move(uv),
-                                               .uv2 = {},
-                                               .submeshes = {std::move(triangles)}});
+  auto mesh = MakeCounted<Mesh>(MeshData{.positions = std::move(positions),
+                                         .normals = {},
+                                         .colors = std::move(colors),
+                                         .uv = std::move(uv),
+                                         .uv2 = {},
+                                         .submeshes = {std::move(triangles)}});
   mesh->RecalculateNormals();
   return mesh;
 }

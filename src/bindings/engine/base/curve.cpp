@@ -5,8 +5,6 @@
 
 namespace kv {
 
-using script::New;
-
 void Lua_Engine_CurveKey::reg(lua_State* l) {
   script::Class<CurveKey>(l, "Engine.CurveKey")
       .Constructor<[](float time, float value) {
@@ -23,7 +21,7 @@ void Lua_Engine_CurveKey::reg(lua_State* l) {
 
 void Lua_Engine_Curve::reg(lua_State* l) {
   script::Class<Curve>(l, "Engine.Curve")
-      .Constructor<&New<Curve, std::vector<CurveKey>>>()
+      .Constructor<&script::New<Curve, std::vector<CurveKey>>>()
       .Method<&Curve::Evaluate>("Evaluate")
       .Property<&Curve::Keys>("keys");
 }

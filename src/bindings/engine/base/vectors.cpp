@@ -4,8 +4,6 @@
 namespace kv {
 namespace {
 
-using numbers::Make;
-using numbers::Set;
 using script::Select;
 
 template <class V>
@@ -42,8 +40,8 @@ struct VectorMembers {
 void Lua_Engine_Vector2::reg(lua_State* l) {
   script::Class<Vector2> type(l, "Engine.Vector2");
   VectorMembers<Vector2>::Bind(type);
-  type.Constructor<&Make<Vector2, float, float>>()
-      .Method<&Set<Vector2, float, float>>("Set")
+  type.Constructor<&numbers::Make<Vector2, float, float>>()
+      .Method<&numbers::Set<Vector2, float, float>>("Set")
       .StaticProperty<[] { return Vector2(kRight); }>("right")
       .StaticProperty<[] { return Vector2(kUp); }>("up");
 }
@@ -52,8 +50,8 @@ void Lua_Engine_Vector3::reg(lua_State* l) {
   script::Class<Vector3> type(l, "Engine.Vector3");
   VectorMembers<Vector3>::Bind(type);
   type.Constructor<[](float x, float y) { return Vector3(x, y, 0); },
-                   &Make<Vector3, float, float, float>>()
-      .Method<&Set<Vector3, float, float, float>>("Set")
+                   &numbers::Make<Vector3, float, float, float>>()
+      .Method<&numbers::Set<Vector3, float, float, float>>("Set")
       .Static<[](Vector3 a, Vector3 b) { return glm::cross(a, b); }>("Cross")
       .Static<Select<Vector3, Vector3>(&Angle)>("Angle")
       .Property<&Vector3::z>("z")
@@ -65,8 +63,8 @@ void Lua_Engine_Vector3::reg(lua_State* l) {
 void Lua_Engine_Vector4::reg(lua_State* l) {
   script::Class<Vector4> type(l, "Engine.Vector4");
   VectorMembers<Vector4>::Bind(type);
-  type.Constructor<&Make<Vector4, float, float, float, float>>()
-      .Method<&Set<Vector4, float, float, float, float>>("Set")
+  type.Constructor<&numbers::Make<Vector4, float, float, float, float>>()
+      .Method<&numbers::Set<Vector4, float, float, float, float>>("Set")
       .Property<&Vector4::z>("z")
       .Property<&Vector4::w>("w");
 }

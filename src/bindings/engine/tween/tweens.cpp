@@ -8,7 +8,6 @@
 namespace kv {
 namespace {
 
-using script::New;
 using Flag = std::optional<bool>;
 
 template <class T>
@@ -122,7 +121,7 @@ void Lua_Tween_Sequence::reg(lua_State* l) {
 void Lua_Tween_TweenParams::reg(lua_State* l) {
   script::Class<TweenParams> type(l, "Tween.TweenParams");
   BindTweenSettings(type);
-  type.Constructor<&New<TweenParams>>().Method<&TweenParams::Clear>("Clear");
+  type.Constructor<&script::New<TweenParams>>().Method<&TweenParams::Clear>("Clear");
 }
 
 void Lua_Tween_Tweens::reg(lua_State* l) {

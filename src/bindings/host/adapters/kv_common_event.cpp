@@ -5,13 +5,12 @@
 
 namespace kv {
 
-using script::New;
 using script::Select;
 
 void Lua_KvCommonEvent::reg(lua_State* l) {
   using Name = KvCommonEvent::ListenerName;
   script::Class<KvCommonEvent>(l, "KvCommonEvent")
-      .Constructor<&New<KvCommonEvent>, &New<KvCommonEvent, std::string>>()
+      .Constructor<&script::New<KvCommonEvent>, &script::New<KvCommonEvent, std::string>>()
       .Method<Select<ScriptFunction>(&KvCommonEvent::AddListener),
               Select<ScriptFunction, Name>(&KvCommonEvent::AddListener)>("AddListener")
       .Method<&KvCommonEvent::AddUniqueListener>("AddUniqueListener")

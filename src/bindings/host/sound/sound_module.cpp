@@ -8,8 +8,6 @@
 
 namespace kv {
 
-using script::New;
-
 void Lua_UserFMOD_FMODParamList::reg(lua_State* l) {
   using Self = FMODParamList;
   script::Class<Self, Behaviour>(l, "UserFMOD.FMODParamList")
@@ -23,7 +21,7 @@ void Lua_UserFMOD_FMODParamList::reg(lua_State* l) {
 void Lua_UserFMOD_MeshPoint::reg(lua_State* l) {
   using Self = MeshPoint;
   script::Class<Self>(l, "UserFMOD.MeshPoint")
-      .Constructor<&New<Self>>()
+      .Constructor<&script::New<Self>>()
       .Property<&Self::Position>("Position")
       .Property<&Self::index>("index")
       .Property<&Self::uv>("uv");
@@ -32,7 +30,7 @@ void Lua_UserFMOD_MeshPoint::reg(lua_State* l) {
 void Lua_UserFMOD_BoxPoints::reg(lua_State* l) {
   using Self = BoxPoints;
   script::Class<Self>(l, "UserFMOD.BoxPoints")
-      .Constructor<&New<Self>>()
+      .Constructor<&script::New<Self>>()
       .Method<&Self::isInThisBox>("isInThisBox")
       .Property<&Self::Points>("Points")
       .Property<&Self::size>("size")
@@ -45,7 +43,7 @@ void Lua_UserFMOD_BoxPoints::reg(lua_State* l) {
 void Lua_FMODSound_FMODSoundChannel::reg(lua_State* l) {
   using Self = FMODSoundChannel;
   script::Class<Self>(l, "FMODSound.FMODSoundChannel")
-      .Constructor<&New<Self>>()
+      .Constructor<&script::New<Self>>()
       .Method<&Self::Init>("Init")
       .Method<&Self::Play>("Play")
       .Method<&Self::Cleanup>("Cleanup")
@@ -85,7 +83,7 @@ void Lua_KvButtonAudio::reg(lua_State* l) {
 void Lua_KvFmod::reg(lua_State* l) {
   using Self = KvFmod;
   script::Class<Self>(l, "KvFmod")
-      .Constructor<&New<Self>>()
+      .Constructor<&script::New<Self>>()
       .StaticProperty<&Self::musicVca>("musicVca")
       .StaticProperty<&Self::sfxVca>("sfxVca")
       .Static<&Self::PauseBackgroundMusic>("PauseBackgroundMusic")

@@ -4,13 +4,12 @@
 
 namespace kv {
 
-using script::New;
 using script::Select;
 
 void Lua_KvUIEvent::reg(lua_State* l) {
   using Name = KvUIEvent::ListenerName;
   script::Class<KvUIEvent>(l, "KvUIEvent")
-      .Constructor<&New<KvUIEvent>, &New<KvUIEvent, std::string>>()
+      .Constructor<&script::New<KvUIEvent>, &script::New<KvUIEvent, std::string>>()
       .Method<Select<ScriptFunction>(&KvUIEvent::AddListener),
               Select<ScriptFunction, Name>(&KvUIEvent::AddListener)>("AddListener")
       .Method<Select<const ScriptFunction&>(&KvUIEvent::RemoveListener),

@@ -40,7 +40,7 @@ fs::path PackageFile(std::string_view name) {
   std::error_code cause;
   const fs::path package = fs::canonical(Application::dataPath, cause);
   if (cause) Missing(name);
-  const fs::path file = fs::canonical(package / relative, cause);
+  fs::path file = fs::canonical(package / relative, cause);
   if (cause || !FileExists(file)) Missing(name);
   const auto [end, rest] = std::ranges::mismatch(package, file);
   if (end != package.end() || rest == file.end()) {
@@ -82,8 +82,8 @@ AndroidValue Succeeds(const std::function<void()>& copy) {
   }
 }
 
-AndroidValue Fails(std::string what) {
-  throw AndroidException(ErrorKind::NotSupported, std::move(what));
+AndroidValue Fails(const std::string& what) {
+  throw AndroidException(ErrorKind::NotSupported, what);
 }
 
 template <class Fact>

@@ -105,6 +105,7 @@ JavaVM* CreateJavaMachine(const JvmSettings& settings) {
                                     "-Xrs"};  // the game, not Java, hears Ctrl-C
   texts.insert(texts.end(), settings.options.begin(), settings.options.end());
   std::vector<JavaVMOption> options;
+  options.reserve(texts.size() + 1);
   for (std::string& text : texts) options.push_back({text.data(), nullptr});
   options.push_back({const_cast<char*>("vfprintf"), reinterpret_cast<void*>(&JavaPrints)});
   JavaVMInitArgs arguments{.version = JNI_VERSION_1_8,

@@ -155,7 +155,7 @@ Handle<Texture2D> Gallery::LoadImageAtPath(const fs::path& path, int maxSize,
   } catch (const Error&) {
     return nullptr;
   }
-  const auto texture = MakeCounted<Texture2D>(std::move(image));
+  auto texture = MakeCounted<Texture2D>(std::move(image));
   texture->SetName(path.filename().string());
   if (generateMipmaps) texture->filterMode = FilterMode::Trilinear;
   return texture;

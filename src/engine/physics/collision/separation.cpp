@@ -58,7 +58,7 @@ Separation SeparateAlong(glm::dvec3 normal, const ConvexPiece& mover, const Conv
 }
 
 Separation SeparateSunken(const ConvexPiece& mover, const ConvexPiece& obstacle) {
-  const Separation upward = SeparateAlong(kUp, mover, obstacle);
+  Separation upward = SeparateAlong(kUp, mover, obstacle);
   if (obstacle.IsTriangle()) {
     const auto& at = obstacle.corners;
     const glm::dvec3 front = cross(at[1] - at[0], at[2] - at[0]);

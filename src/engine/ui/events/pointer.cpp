@@ -98,6 +98,8 @@ void Pointer::Aim(Vector2 position) {
 void Pointer::Hover(const Handle<SceneObject>& object) {
   const Objects now = WithAncestors(object.Get());
   const Objects before = std::exchange(data_->hovered, now);
+  // A copy, since what the exit handlers do may change what `object` refers to.
+  // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
   const Handle<SceneObject> entered = object;
   for (const Handle<SceneObject>& left : before) {
     if (!Holds(now, left)) Send(left, PointerExit);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <ranges>
 
 #include "engine/base/describe.h"
 #include "engine/base/guarded.h"
@@ -65,8 +66,8 @@ void GraphicRaycaster::Cast(Vector2 screenPoint, std::vector<Hit>& hits) const {
     rank.nearness = -camera->WorldToScreenPoint(GetTransform().Position()).z;
   }
   const auto renderers = canvas->Renderers();
-  for (auto renderer = renderers.rbegin(); renderer != renderers.rend(); ++renderer) {
-    SceneObject& object = (*renderer)->GetSceneObject();
+  for (const auto& renderer : renderers | std::views::reverse) {
+    SceneObject& object = renderer->GetSceneObject();
     const auto* graphic = object.GetComponent<Graphic>();
     const auto point = graphic ? PointOn(*graphic, screenPoint, camera) : std::nullopt;
     if (!point) continue;

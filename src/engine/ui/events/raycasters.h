@@ -26,7 +26,7 @@ class Raycaster : public Behaviour {
     float nearness = 0;
     std::uint64_t canvasId = 0;
 
-    auto operator<=>(const Rank&) const = default;
+    auto operator<=>(const Rank&) const = default;  // NOLINT(modernize-use-nullptr)
   };
   struct Hit {
     RaycastResult result;
