@@ -66,6 +66,7 @@ static script::BindList ToolkitEntries() {
       Lua_Engine_UI_Slider::reg,
       Lua_Engine_UI_Graphic::reg,
       Lua_Engine_UI_MaskableGraphic::reg,
+      Lua_Engine_UI_CanvasUpdate::reg,
       Lua_Engine_UI_Image::reg,
       Lua_Engine_UI_RawImage::reg,
       Lua_Engine_UI_Text::reg,
@@ -146,6 +147,7 @@ script::BindList BindEngine::GetBindList() {
       Lua_Engine_HorizontalWrapMode::reg,
       Lua_Engine_VerticalWrapMode::reg,
       Lua_Engine_TextGenerationSettings::reg,
+      Lua_Engine_UIVertex::reg,
 
       // Animation.
       Lua_Engine_AnimationClip::reg,
@@ -179,6 +181,9 @@ script::BindList BindEngine::GetBindList() {
       // Sound, and the movies that play through audio sources.
       Lua_Engine_AudioListener::reg,
       Lua_Engine_AudioSource::reg,
+      Lua_Engine_Audio_SoundStop::reg,
+      Lua_Engine_Audio_SoundEvent::reg,
+      Lua_Engine_Audio_SoundInstance::reg,
       Lua_Engine_VideoAspectRatio::reg,
       Lua_Engine_VideoRenderMode::reg,
       Lua_Engine_VideoAudioOutputMode::reg,
@@ -208,6 +213,11 @@ script::BindList BindDll::GetBindList() {
       Lua_Tween_Tween::reg,
       Lua_Tween_Sequence::reg,
       Lua_Tween_Tweener::reg,
+      Lua_Tween_FloatTweener::reg,
+      Lua_Tween_Vector2Tweener::reg,
+      Lua_Tween_Vector3Tweener::reg,
+      Lua_Tween_Vector4Tweener::reg,
+      Lua_Tween_ColorTweener::reg,
       Lua_Tween_TweenParams::reg,
       Lua_Tween_PathType::reg,
       Lua_Tween_PathTweener::reg,
@@ -216,9 +226,10 @@ script::BindList BindDll::GetBindList() {
 
 script::BindList BindCustom::GetBindList() {
   return {
-      // The sound middleware's emitter and listener.
+      // The sound middleware's emitter and listener, and the moments at which an emitter acts.
       Lua_FMODStudio_StudioEventEmitter::reg,
       Lua_FMODStudio_StudioListener::reg,
+      Lua_FMODStudio_EmitterGameEvent::reg,
 
       // Cutscenes: the item bases, then the game's items among the package's own, then cutscenes and
       // their tracks.
@@ -254,6 +265,7 @@ script::BindList BindCustom::GetBindList() {
       Lua_FadeToWhiteEx::reg,
       Lua_BlurToggle::reg,
       Lua_CameraEffect::reg,
+      Lua_FogMode::reg,
       Lua_FogToggle::reg,
       Lua_PlayEffect::reg,
       Lua_ShowBarrageText::reg,
@@ -299,7 +311,12 @@ script::BindList BindCustom::GetBindList() {
       Lua_GrassInteractive::reg,
       Lua_Kz_ScreenGrabForUI::reg,
       Lua_InputFieldExtend::reg,
+      Lua_InputFieldExtend_ContentType::reg,
+      Lua_InputFieldExtend_InputType::reg,
+      Lua_InputFieldExtend_CharacterValidation::reg,
+      Lua_InputFieldExtend_LineType::reg,
       Lua_TextExtend::reg,
+      Lua_TextExtend_FontSizeType::reg,
       Lua_CallLuaFunc::reg,
       Lua_CaptureCamera::reg,
       Lua_CaptureTool::reg,
@@ -353,7 +370,11 @@ script::BindList BindCustom::GetBindList() {
       Lua_SliderSoundController::reg,
       Lua_TwirlModule::reg,
       Lua_EmojiImage::reg,
+      Lua_EmojiImageType::reg,
+      Lua_EmojiReplaceInfo::reg,
+      Lua_EmojiAsset::reg,
       Lua_EmojiPanel::reg,
+      Lua_EmojiGroupInfo::reg,
       Lua_EmojiUtils::reg,
       Lua_RichText::reg,
 
@@ -361,6 +382,13 @@ script::BindList BindCustom::GetBindList() {
       Lua_Sdf_SdfText::reg,
       Lua_SdfTextUI::reg,
       Lua_GlyphRichText::reg,
+      // The chat service's values, and the bridge to it.
+      Lua_ErrorCode::reg,
+      Lua_ChatType::reg,
+      Lua_AudioDeviceStatus::reg,
+      Lua_SpeechLanguage::reg,
+      Lua_ServerZone::reg,
+      Lua_LanguageCode::reg,
       Lua_YoumeIm::reg,
 
       // The types that scripts know by short names.

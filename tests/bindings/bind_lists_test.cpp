@@ -206,6 +206,17 @@ TEST_F(BindLists, PutTheGamesCutsceneItemsInTheirFixedOrder) {
   EXPECT_LT(positions.back(), PositionsIn("BindCustom", {"AnimationEventHandler"})[0]);
 }
 
+// A type that a member takes or gives, but that no list registers, reaches scripts as userdata
+// without members, or as an integer that no table names.
+TEST_F(BindLists, RegisterEveryTypeThatAMemberTakesOrGives) {
+  for (const Catalogue::Entry& entry : catalogue->Entries()) {
+    for (const Catalogue::Member& member : entry.members) catalogue->Describe(member);
+  }
+  for (const std::string& name : catalogue->Unregistered()) {
+    ADD_FAILURE() << "no list registers " << name;
+  }
+}
+
 class BoundTypes : public Game {};
 
 TEST_F(BoundTypes, AreFoundAtTheirLuaNames) {
@@ -216,6 +227,31 @@ TEST_F(BoundTypes, AreFoundAtTheirLuaNames) {
         "UIGlobalTalkWindow.TalkInfo", "ListInt", "ListString", "DictIntStr", "String"}) {
     EXPECT_TRUE(Eval<bool>(fmt::format("type({}) == 'table'", name))) << name;
   }
+}
+
+// A nested enumeration stands in its outer type's table; the others under their own names.
+TEST_F(BoundTypes, NameTheValuesOfEachEnumeration) {
+  Boot();
+  const std::pair<const char*, int> kCases[] = {
+      {"InputFieldExtend.ContentType.Pin", 8},
+      {"InputFieldExtend.LineType.MultiLineNewline", 2},
+      {"TextExtend.FontSizeType.FontSize_Default", 4},
+      {"Engine.UI.CanvasUpdate.LatePreRender", 4},
+      {"Engine.Audio.SoundStop.Immediate", 1},
+      {"FMODStudio.EmitterGameEvent.ObjectDisable", 12},
+      {"FogMode.ExponentialSquared", 3},
+      {"EmojiImageType.ePanel", 1},
+      {"ErrorCode.NoService", 8},
+      {"ServerZone.Unknown", 9999},
+      {"LanguageCode.Indonesian", 13},
+  };
+  for (const auto& [name, value] : kCases) EXPECT_EQ(Eval<int>(name), value) << name;
+  EXPECT_TRUE(Eval<bool>("rawget(InputFieldExtend, 'ContentType') ~= nil"));
+
+  Run(R"(field = Engine.SceneObject("field"):AddComponent(InputFieldExtend)
+         field.contentType = InputFieldExtend.ContentType.IntegerNumber)");
+  EXPECT_EQ(Eval<int>("field.characterValidation"),
+            Eval<int>("InputFieldExtend.CharacterValidation.Integer"));
 }
 
 TEST_F(BoundTypes, FindTheToolkitsMembersThroughTheHostsOwnClasses) {

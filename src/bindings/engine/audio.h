@@ -7,5 +7,8 @@ namespace kv {
 
 KV_BINDING(Lua_Engine_AudioSource);
 KV_BINDING(Lua_Engine_AudioListener);
+KV_BINDING(Lua_Engine_Audio_SoundStop);
+KV_BINDING(Lua_Engine_Audio_SoundEvent);
+KV_BINDING(Lua_Engine_Audio_SoundInstance);
 
 }  // namespace kv

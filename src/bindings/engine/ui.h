@@ -10,6 +10,7 @@ KV_BINDING(Lua_Engine_FontStyle);
 KV_BINDING(Lua_Engine_HorizontalWrapMode);
 KV_BINDING(Lua_Engine_VerticalWrapMode);
 KV_BINDING(Lua_Engine_TextGenerationSettings);
+KV_BINDING(Lua_Engine_UIVertex);
 KV_BINDING(Lua_Engine_RectTransform);
 KV_BINDING(Lua_Engine_Canvas);
 KV_BINDING(Lua_Engine_RenderMode);
@@ -19,6 +20,7 @@ KV_BINDING(Lua_Engine_UI_CanvasScaler);
 KV_BINDING(Lua_Engine_UI_CanvasScaler_ScaleMode);
 KV_BINDING(Lua_Engine_UI_Graphic);
 KV_BINDING(Lua_Engine_UI_MaskableGraphic);
+KV_BINDING(Lua_Engine_UI_CanvasUpdate);
 
 KV_BINDING(Lua_Engine_UI_BaseEventData);
 KV_BINDING(Lua_Engine_UI_AxisEventData);

@@ -18,6 +18,12 @@ KV_BINDING(Lua_KwNotification);
 KV_BINDING(Lua_KwTessaraySdk);
 KV_BINDING(Lua_PhotoPicker);
 KV_BINDING(Lua_ShareManager);
+KV_BINDING(Lua_ErrorCode);
+KV_BINDING(Lua_ChatType);
+KV_BINDING(Lua_AudioDeviceStatus);
+KV_BINDING(Lua_SpeechLanguage);
+KV_BINDING(Lua_ServerZone);
+KV_BINDING(Lua_LanguageCode);
 KV_BINDING(Lua_YoumeIm);
 
 }  // namespace kv

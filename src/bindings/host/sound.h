@@ -7,6 +7,7 @@ namespace kv {
 
 KV_BINDING(Lua_FMODStudio_StudioEventEmitter);
 KV_BINDING(Lua_FMODStudio_StudioListener);
+KV_BINDING(Lua_FMODStudio_EmitterGameEvent);
 KV_BINDING(Lua_FMODStudio_ParamRef);
 KV_BINDING(Lua_UserFMOD_FMODParamList);
 KV_BINDING(Lua_UserFMOD_MeshPoint);

@@ -35,6 +35,7 @@ KV_BINDING(Lua_SendMessageGameObjectEx);
 KV_BINDING(Lua_SendMessageWithGameObject);
 KV_BINDING(Lua_ShowBubble);
 KV_BINDING(Lua_BlurToggle);
+KV_BINDING(Lua_FogMode);
 KV_BINDING(Lua_FogToggle);
 KV_BINDING(Lua_ShowBubbleEx);
 KV_BINDING(Lua_CameraEffect);

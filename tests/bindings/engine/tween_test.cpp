@@ -45,6 +45,20 @@ TEST_F(ScriptTweens, MoveVectorsAndColoursThroughGettersAndSetters) {
   EXPECT_EQ(Eval<float>("size.y"), 9);
 }
 
+TEST_F(ScriptTweens, ATweenerOfAValueTellsWhereItGoesFromAndTo) {
+  Run(R"(
+    size = Engine.Vector2(1, 2)
+    tween = Tween.Tweens.To(function() return size end, function(s) size = s end,
+                            Engine.Vector2(8, 8), 1):SetRelative()
+    fade = Tween.Tweens.Float(0.25, 0.75, 1, function() end))");
+  EXPECT_EQ(Eval<float>("tween.endValue.y"), 8) << "as given, before it moves";
+  Advance(0.1s);
+  EXPECT_EQ(Eval<Vector2>("tween.startValue"), Vector2(1, 2));
+  EXPECT_EQ(Eval<Vector2>("tween.endValue"), Vector2(9, 10));
+  EXPECT_EQ(Eval<float>("fade.startValue + fade.endValue"), 1);
+  EXPECT_TRUE(Eval<bool>("type(tween.SetEase) == 'function'")) << "from the tween";
+}
+
 TEST_F(ScriptTweens, WalkPathsAndPlaySequences) {
   Run(R"(
     heard, position = {}, Engine.Vector3(0, 0, 0)

@@ -115,6 +115,21 @@ TEST_F(Emitters, ACleanedUpOneShotPlaysToItsEnd) {
   EXPECT_EQ(SoundEvents::Stats().voicesInUse, 0);
 }
 
+TEST_F(Emitters, ScriptsReadWhatTheEmitterPlays) {
+  Run(R"(emitter = Engine.SceneObject('speaker'):AddComponent(FMODStudio.StudioEventEmitter)
+         emitter.Event = 'event:/Beep'
+         emitter:Play())");
+  EXPECT_EQ(Eval<std::string>("emitter.EventDescription.path"), "event:/Beep");
+  EXPECT_TRUE(
+      Eval<bool>("emitter.EventDescription.isOneShot and not emitter.EventDescription.is3D"));
+  Run("instance = emitter.EventInstance");
+  EXPECT_TRUE(Eval<bool>("instance.isValid and instance.description.path == 'event:/Beep'"));
+  Run("emitter:Stop(Engine.Audio.SoundStop.Immediate)");
+  Step();
+  EXPECT_FALSE(Eval<bool>("instance.isValid"));
+  EXPECT_FALSE(Eval<bool>("emitter:IsPlaying()"));
+}
+
 TEST_F(Emitters, DistanceAttenuatesA3DEvent) {
   Run(R"(local eye = Engine.SceneObject('main_camera')
          eye:AddComponent(Engine.Camera)

@@ -1,5 +1,7 @@
 #include "engine/tween/tweens.h"
 
+#include <string_view>
+
 #include "bindings/engine/tween.h"
 #include "bindings/engine/tween/settings.h"
 #include "engine/tween/tween_params.h"
@@ -9,6 +11,14 @@ namespace kv {
 namespace {
 
 using Flag = std::optional<bool>;
+
+// A tweener of one kind of value shows where it goes from and to.
+template <class T>
+void BindValueTweener(lua_State* l, std::string_view luaName) {
+  script::Class<ValueTweener<T>, Tweener>(l, luaName)
+      .template Property<&ValueTweener<T>::StartValue>("startValue")
+      .template Property<&ValueTweener<T>::EndValue>("endValue");
+}
 
 template <class T>
 ValueTweener<T>& To(Callback<T()> getter, Callback<void(T)> setter, T endValue, float duration) {
@@ -98,6 +108,18 @@ void Lua_Tween_Tween::reg(lua_State* l) {
 }
 
 void Lua_Tween_Tweener::reg(lua_State* l) { script::Class<Tweener, Tween>(l, "Tween.Tweener"); }
+
+void Lua_Tween_FloatTweener::reg(lua_State* l) { BindValueTweener<float>(l, "Tween.FloatTweener"); }
+void Lua_Tween_Vector2Tweener::reg(lua_State* l) {
+  BindValueTweener<Vector2>(l, "Tween.Vector2Tweener");
+}
+void Lua_Tween_Vector3Tweener::reg(lua_State* l) {
+  BindValueTweener<Vector3>(l, "Tween.Vector3Tweener");
+}
+void Lua_Tween_Vector4Tweener::reg(lua_State* l) {
+  BindValueTweener<Vector4>(l, "Tween.Vector4Tweener");
+}
+void Lua_Tween_ColorTweener::reg(lua_State* l) { BindValueTweener<Color>(l, "Tween.ColorTweener"); }
 
 void Lua_Tween_PathTweener::reg(lua_State* l) {
   script::Class<PathTweener, Tweener>(l, "Tween.PathTweener")

@@ -1,4 +1,5 @@
 #include "bindings/engine/ui.h"
+#include "engine/ui/graphics/canvas_rebuild.h"
 #include "engine/ui/graphics/canvas_scaler.h"
 #include "engine/ui/graphics/graphic.h"
 #include "script/class.h"
@@ -75,6 +76,17 @@ void Lua_Engine_UI_Graphic::reg(lua_State* l) {
 
 void Lua_Engine_UI_MaskableGraphic::reg(lua_State* l) {
   script::Class<MaskableGraphic, Graphic>(l, "Engine.UI.MaskableGraphic");
+}
+
+// The steps of a canvas update, which a rebuild is given.
+void Lua_Engine_UI_CanvasUpdate::reg(lua_State* l) {
+  using enum CanvasUpdate;
+  script::Enum<CanvasUpdate>(l, "Engine.UI.CanvasUpdate",
+                             {{"Prelayout", Prelayout},
+                              {"Layout", Layout},
+                              {"PostLayout", PostLayout},
+                              {"PreRender", PreRender},
+                              {"LatePreRender", LatePreRender}});
 }
 
 }  // namespace kv

@@ -1,4 +1,5 @@
 #include "bindings/host/sound.h"
+#include "host/sound/emitter_game_event.h"
 #include "host/sound/param_ref.h"
 #include "host/sound/studio_event_emitter.h"
 #include "host/sound/studio_listener.h"
@@ -50,6 +51,24 @@ void Lua_FMODStudio_ParamRef::reg(lua_State* l) {
 void Lua_FMODStudio_StudioListener::reg(lua_State* l) {
   script::Class<StudioListener, Behaviour>(l, "FMODStudio.StudioListener")
       .Property<&StudioListener::ListenerNumber>("ListenerNumber");
+}
+
+void Lua_FMODStudio_EmitterGameEvent::reg(lua_State* l) {
+  using enum EmitterGameEvent;
+  script::Enum<EmitterGameEvent>(l, "FMODStudio.EmitterGameEvent",
+                                 {{"None", None},
+                                  {"ObjectStart", ObjectStart},
+                                  {"ObjectDestroy", ObjectDestroy},
+                                  {"TriggerEnter", TriggerEnter},
+                                  {"TriggerExit", TriggerExit},
+                                  {"TriggerEnter2D", TriggerEnter2D},
+                                  {"TriggerExit2D", TriggerExit2D},
+                                  {"CollisionEnter", CollisionEnter},
+                                  {"CollisionExit", CollisionExit},
+                                  {"CollisionEnter2D", CollisionEnter2D},
+                                  {"CollisionExit2D", CollisionExit2D},
+                                  {"ObjectEnable", ObjectEnable},
+                                  {"ObjectDisable", ObjectDisable}});
 }
 
 }  // namespace kv

@@ -1,7 +1,11 @@
+#include <algorithm>
+#include <array>
+#include <memory>
 #include <vector>
 
 #include "bindings/host/ui.h"
 #include "bindings/own_object.h"
+#include "engine/base/error.h"
 #include "host/ui/text/emoji_panel.h"
 #include "host/ui/text/emoji_utils.h"
 #include "script/class.h"
@@ -33,6 +37,23 @@ void SetEmojisVerts(EmojiImage& image, const std::vector<UIVertex>& verts) {
   image.SetEmojisVerts(verts);
 }
 
+// The four corners of an emoji in a rich text, or none before they are measured: an empty list.
+std::vector<UIVertex> ReplaceVertices(const EmojiReplaceInfo& info) {
+  if (!info.replaceVertices) return {};
+  return {info.replaceVertices->begin(), info.replaceVertices->end()};
+}
+void SetReplaceVertices(EmojiReplaceInfo& info, const std::vector<UIVertex>& corners) {
+  if (corners.empty()) {
+    info.replaceVertices.reset();
+    return;
+  }
+  if (corners.size() != 4) {
+    throw Error(ErrorKind::Argument, "an emoji has 4 corners, not {}", corners.size());
+  }
+  info.replaceVertices.emplace();
+  std::ranges::copy(corners, info.replaceVertices->begin());
+}
+
 }  // namespace
 
 void Lua_EmojiImage::reg(lua_State* l) {
@@ -48,6 +69,38 @@ void Lua_EmojiImage::reg(lua_State* l) {
       .Property<&Self::imageType>("imageType");
 }
 
+void Lua_EmojiImageType::reg(lua_State* l) {
+  using enum EmojiImageType;
+  script::Enum<EmojiImageType>(l, "EmojiImageType", {{"eNormal", eNormal}, {"ePanel", ePanel}});
+}
+
+// The records are copied to and from scripts as tables, so an atlas's are read only.
+void Lua_EmojiAsset::reg(lua_State* l) {
+  using Self = EmojiAsset;
+  script::Class<Self, DataAsset>(l, "EmojiAsset")
+      .Method<&Self::GetEmojiInfo>("GetEmojiInfo")
+      .Method<&Self::GetLocalEmojiInfo>("GetLocalEmojiInfo")
+      .Method<&Self::Release>("Release")
+      .Property<&Self::assetName>("assetName")
+      .Property<&Self::startIndex>("startIndex")
+      .Property<&Self::emojiCount>("emojiCount")
+      .Property<&Self::emojiTexture>("emojiTexture")
+      .Property<&Self::EmojiMaterial, &Self::SetEmojiMaterial>("EmojiMaterial")
+      .Property<[](const Self& self) { return self.emojiInfoList; }>("emojiInfoList");
+}
+
+void Lua_EmojiReplaceInfo::reg(lua_State* l) {
+  using Self = EmojiReplaceInfo;
+  script::Class<Self>(l, "EmojiReplaceInfo")
+      .Constructor<&script::New<Self>>()
+      .Property<&Self::emojiIndex>("emojiIndex")
+      .Property<&Self::emojiAsset>("emojiAsset")
+      .Property<[](const Self& self) { return self.emojiInfo; }>("emojiInfo")
+      .Property<&Self::replaceStartIndex>("replaceStartIndex")
+      .Property<&Self::replaceLength>("replaceLength")
+      .Property<&ReplaceVertices, &SetReplaceVertices>("replaceVertices");
+}
+
 void Lua_EmojiPanel::reg(lua_State* l) {
   using Self = EmojiPanel;
   using script::Select;
@@ -60,6 +113,18 @@ void Lua_EmojiPanel::reg(lua_State* l) {
       .Method<Select<ScriptFunction>(&Self::SetClickCallback),
               Select<Callback<void(int)>>(&Self::SetClickCallback)>("SetClickCallback")
       .Method<&Self::UpdatePanel>("UpdatePanel");
+}
+
+void Lua_EmojiGroupInfo::reg(lua_State* l) {
+  using Self = EmojiGroupInfo;
+  script::Class<Self>(l, "EmojiGroupInfo")
+      .Constructor<&script::New<Self>>()
+      .Property<&Self::emojiAsset>("emojiAsset")
+      .Property<&Self::startIndex>("startIndex")
+      .Property<&Self::emojiCount>("emojiCount")
+      .Property<&Self::emojiVerts>("emojiVerts")
+      .Property<&Self::startGridIndex>("startGridIndex")
+      .Property<&Self::endGridIndex>("endGridIndex");
 }
 
 void Lua_EmojiUtils::reg(lua_State* l) {

@@ -66,4 +66,45 @@ void Lua_InputFieldExtend::reg(lua_State* l) {
       .Method<&T::CalculateLayoutInputVertical>("CalculateLayoutInputVertical");
 }
 
+void Lua_InputFieldExtend_ContentType::reg(lua_State* l) {
+  using enum InputFieldExtend::ContentType;
+  script::Enum<InputFieldExtend::ContentType>(l, "InputFieldExtend.ContentType",
+                                              {{"Standard", Standard},
+                                               {"Autocorrected", Autocorrected},
+                                               {"IntegerNumber", IntegerNumber},
+                                               {"DecimalNumber", DecimalNumber},
+                                               {"Alphanumeric", Alphanumeric},
+                                               {"Name", Name},
+                                               {"EmailAddress", EmailAddress},
+                                               {"Password", Password},
+                                               {"Pin", Pin},
+                                               {"Custom", Custom}});
+}
+
+void Lua_InputFieldExtend_InputType::reg(lua_State* l) {
+  using enum InputFieldExtend::InputType;
+  script::Enum<InputFieldExtend::InputType>(
+      l, "InputFieldExtend.InputType",
+      {{"Standard", Standard}, {"AutoCorrect", AutoCorrect}, {"Password", Password}});
+}
+
+void Lua_InputFieldExtend_CharacterValidation::reg(lua_State* l) {
+  using enum InputFieldExtend::CharacterValidation;
+  script::Enum<InputFieldExtend::CharacterValidation>(l, "InputFieldExtend.CharacterValidation",
+                                                      {{"None", None},
+                                                       {"Integer", Integer},
+                                                       {"Decimal", Decimal},
+                                                       {"Alphanumeric", Alphanumeric},
+                                                       {"Name", Name},
+                                                       {"EmailAddress", EmailAddress}});
+}
+
+void Lua_InputFieldExtend_LineType::reg(lua_State* l) {
+  using enum InputFieldExtend::LineType;
+  script::Enum<InputFieldExtend::LineType>(l, "InputFieldExtend.LineType",
+                                           {{"SingleLine", SingleLine},
+                                            {"MultiLineSubmit", MultiLineSubmit},
+                                            {"MultiLineNewline", MultiLineNewline}});
+}
+
 }  // namespace kv

@@ -46,4 +46,14 @@ void Lua_TextExtend::reg(lua_State* l) {
       .Property<&T::UpScale>("UpScale");
 }
 
+void Lua_TextExtend_FontSizeType::reg(lua_State* l) {
+  using enum TextExtend::FontSizeType;
+  script::Enum<TextExtend::FontSizeType>(l, "TextExtend.FontSizeType",
+                                         {{"FontSize_Origin", FontSize_Origin},
+                                          {"FontSize_32", FontSize_32},
+                                          {"FontSize_48", FontSize_48},
+                                          {"FontSize_64", FontSize_64},
+                                          {"FontSize_Default", FontSize_Default}});
+}
+
 }  // namespace kv

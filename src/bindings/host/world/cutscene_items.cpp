@@ -98,6 +98,14 @@ void Lua_BlurToggle::reg(lua_State* l) {
       .Property<&BlurToggle::boundGO>("boundGO");
 }
 
+void Lua_FogMode::reg(lua_State* l) {
+  using enum FogMode;
+  script::Enum<FogMode>(l, "FogMode",
+                        {{"Linear", Linear},
+                         {"Exponential", Exponential},
+                         {"ExponentialSquared", ExponentialSquared}});
+}
+
 void Lua_FogToggle::reg(lua_State* l) {
   script::Class<FogToggle, GlobalEvent>(l, "FogToggle")
       .Property<&FogToggle::enbale>("enbale")

@@ -3,10 +3,12 @@
 
 #include <cstdint>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/math.h"
 #include "engine/base/rect.h"
+#include "engine/base/type.h"
 
 namespace kv {
 
@@ -16,6 +18,11 @@ struct UIVertex {
   Vector2 uv0;
   Vector2 uv1;
 };
+
+template <>
+constexpr std::string_view ValueTypeName<UIVertex>() {
+  return "Engine.UIVertex";
+}
 
 // Reused for every rebuild, so filling it allocates only while it grows.
 class MeshBuilder {

@@ -134,6 +134,36 @@ TEST_F(EmojiImages, ARichTextsRecordsDrawOnceTheyAreMeasured) {
   EXPECT_EQ(image->GetCanvasRenderer().GetMesh().VertexCount(), 0);
 }
 
+TEST_F(EmojiImages, AScriptDrawsARecordThatItMakesFromAnAtlas) {
+  Run(R"(
+    local faces = EmojiUtils.GetEmojiAsset("faces")
+    image:Init(canvas.transform, faces, EmojiImageType.eNormal)
+    local info = faces:GetEmojiInfo(faces.startIndex)
+    emoji = EmojiReplaceInfo()
+    emoji.emojiAsset = faces
+    local corners = {}
+    for k, at in ipairs({{-30, 5}, {-20, 5}, {-20, -5}, {-30, -5}}) do
+      local corner = Engine.UIVertex()
+      corner.position = Engine.Vector3(at[1], at[2], 0)
+      corner.uv0 = info.uv[k]
+      corner.uv1 = Engine.Vector2(info.frameCount, 1)
+      corners[k] = corner
+    end
+    emoji.replaceVertices = corners
+    image:AddEmoji(emoji)
+  )");
+  EXPECT_THAT(NextFrameAt(75, 50), IsColor(kRed));
+  EXPECT_EQ(Eval<float>("emoji.replaceVertices[3].position.x"), -20);
+  EXPECT_TRUE(Eval<bool>("emoji.emojiInfo == nil and emoji.emojiAsset.assetName == 'faces'"));
+
+  // Corners come four at a time, and none take the measured ones away.
+  EXPECT_THAT(ErrorOf("emoji.replaceVertices = { Engine.UIVertex() }"),
+              HasSubstr("an emoji has 4 corners, not 1"));
+  EXPECT_EQ(Eval<int>("#emoji.replaceVertices"), 4);
+  Run("emoji.replaceVertices = {}; image:SetVerticesDirty()");
+  EXPECT_THAT(NextFrameAt(75, 50), IsColor(kBlack));
+}
+
 TEST_F(EmojiImages, ScriptsReachTheToolkitsMembersThroughTheEmojiTypes) {
   Run(R"(
     image.raycastTarget = false

@@ -103,6 +103,25 @@ TEST_F(EmojiPicker, AGroupShowsItsShareOfTheAtlas) {
   EXPECT_THAT(ColorOfCell(1), IsColor(kBlack));
 }
 
+TEST_F(EmojiPicker, AScriptShowsAGroupThatItLaysOutItself) {
+  Run(R"(
+    group = EmojiGroupInfo()
+    group.emojiAsset = EmojiUtils.GetEmojiAsset("grid")
+    local info = group.emojiAsset:GetLocalEmojiInfo(2)
+    local verts = {}
+    for k, at in ipairs({{-40, 20}, {-20, 20}, {-20, 0}, {-40, 0}}) do
+      local v = Engine.UIVertex()
+      v.position, v.uv0, v.uv1 = Engine.Vector3(at[1], at[2], 0), info.uv[k], Engine.Vector2(1, 1)
+      verts[k] = v
+    end
+    group.emojiVerts = verts
+    panel:ShowEmojiImage(group)
+  )");
+  EXPECT_THAT(ColorOfCell(0), IsColor(kBlue));
+  EXPECT_THAT(ColorOfCell(1), IsColor(kBlack));
+  EXPECT_EQ(Eval<int>("#group.emojiVerts + group.startIndex + group.emojiCount"), 4);
+}
+
 TEST_F(EmojiPicker, ARemovedGroupIsNoLongerDrawn) {
   Run(R"(
     panel:AddEmojiGroup("grid", 0, 3)
