@@ -1,5 +1,7 @@
 #include "support/engine.h"
 
+#include <glm/ext/matrix_transform.hpp>
+
 #include <cmath>
 #include <thread>
 
@@ -41,6 +43,8 @@ void Engine::StepUntil(const std::function<bool()>& condition) {
 testing::Matcher<Vector3> IsNear(Vector3 expected, float tolerance) {
   return WithinOf(tolerance, expected);
 }
+
+Matrix4 Moved(Vector3 by) { return glm::translate(Matrix4(), by); }
 
 }  // namespace kv
 

@@ -37,6 +37,9 @@ class Engine : public testing::Test {
 // Matches a vector within the tolerance on every axis.
 testing::Matcher<Vector3> IsNear(Vector3 expected, float tolerance = 1e-4F);
 
+// A pose that moves by the vector.
+Matrix4 Moved(Vector3 by);
+
 }  // namespace kv
 
 namespace glm {

@@ -15,6 +15,15 @@ namespace kv {
 class Game : public Engine {
  protected:
   static constexpr std::string_view kEmptyMain = "function main() return {} end";
+  // A canvas with the global `object` on it, 60 by 60 around the middle: on a screen of 100 by 100
+  // it covers the pixels 20 to 80, both ways.
+  static constexpr std::string_view kCanvasObject = R"(
+      local canvas = Engine.SceneObject('canvas')
+      canvas:AddComponent(Engine.Canvas)
+      object = Engine.SceneObject('object')
+      object.transform:SetParent(canvas.transform, false)
+      object:AddComponent(Engine.CanvasRenderer)
+      object.transform.sizeDelta = Engine.Vector2(60, 60))";
 
   // Opens the game and loads its start scene, without running a frame.
   void Open(std::string_view mainScript = kEmptyMain);

@@ -54,6 +54,10 @@ bool IsFinite(Quaternion q);
 
 inline Vector4 ToVector(Color c) { return {c.r, c.g, c.b, c.a}; }
 inline Color ToColor(Vector4 v) { return {v.x, v.y, v.z, v.w}; }
+// As a mesh stores colours: each channel clamped to 0 to 1, in whole steps of 1/255.
+inline Color To8Bit(Color c) {
+  return ToColor(glm::round(glm::clamp(ToVector(c), 0.0F, 1.0F) * 255.0F) / 255.0F);
+}
 
 // clang-format off
 template <> constexpr std::string_view ValueTypeName<Vector2>() { return "Engine.Vector2"; }

@@ -6,6 +6,7 @@
 #include "engine/base/float_runs.h"
 #include "engine/graphics/graphics.h"
 #include "engine/scene/scene_object.h"
+#include "host/render/scenery_culling.h"
 
 namespace kv {
 namespace {
@@ -40,13 +41,8 @@ void GrassGroupManager::OnEnable() {
   std::vector<BoundingSphere> spheres;
   spheres.reserve(packedSpheres.size());
   for (const Vector4& sphere : packedSpheres) spheres.push_back({Vector3(sphere), sphere.w});
-  cullingGroup = std::make_unique<CullingGroup>();
-  cullingGroup->SetBoundingSpheres(spheres);
-  const float distances[] = {kDefaultDistance};
-  cullingGroup->SetBoundingDistances(distances);
   mainCamera = Camera::Main();
-  cullingGroup->SetDistanceReferencePoint(mainCamera ? &mainCamera->GetTransform() : nullptr);
-  cullingGroup->targetCamera = mainCamera;
+  cullingGroup = MakeSceneryCulling(spheres, kDefaultDistance, mainCamera.Get());
   resultIndices.assign(spheres.size(), 0);
   resultNum = 0;
 
@@ -108,8 +104,7 @@ void GrassGroupManager::Draw(int count) {
 void GrassGroupManager::UpdateCullingCamera(Camera* camera) {
   if (!cullingGroup) return;
   mainCamera = camera;
-  cullingGroup->SetDistanceReferencePoint(camera ? &camera->GetTransform() : nullptr);
-  cullingGroup->targetCamera = camera;
+  AimSceneryCulling(*cullingGroup, camera);
 }
 
 void GrassGroupManager::UpdateCullingDistance(float distance) {

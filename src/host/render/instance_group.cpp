@@ -8,6 +8,7 @@
 #include "engine/graphics/lightmaps.h"
 #include "engine/scene/scene_object.h"
 #include "host/render/render_globals.h"
+#include "host/render/scenery_culling.h"
 
 namespace kv {
 namespace {
@@ -74,13 +75,8 @@ void InstanceGroup::OnEnable() {
     spheres.push_back(ownSpheres ? BoundingSphere{Vector3(packedSpheres[i]), packedSpheres[i].w}
                                  : BoundingSphere{Translation(mat44[i]), kDefaultRadius});
   }
-  cullingGroup = std::make_unique<CullingGroup>();
-  cullingGroup->SetBoundingSpheres(spheres);
-  const float distances[] = {kDefaultDistance};
-  cullingGroup->SetBoundingDistances(distances);
   mainCamera = Camera::Main();
-  cullingGroup->SetDistanceReferencePoint(mainCamera ? &mainCamera->GetTransform() : nullptr);
-  cullingGroup->targetCamera = mainCamera;
+  cullingGroup = MakeSceneryCulling(spheres, kDefaultDistance, mainCamera.Get());
   cullEnabled = true;
 
   // The lists are new, so what was found before no longer counts.
@@ -119,10 +115,7 @@ void InstanceGroup::UpdateCullingGroup() {
 }
 
 void InstanceGroup::UpdateCullingCamera(Camera* camera) {
-  if (cullingGroup) {
-    cullingGroup->targetCamera = camera;
-    cullingGroup->SetDistanceReferencePoint(camera ? &camera->GetTransform() : nullptr);
-  }
+  if (cullingGroup) AimSceneryCulling(*cullingGroup, camera);
   mainCamera = camera;
 }
 

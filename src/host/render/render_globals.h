@@ -1,5 +1,6 @@
-// The shader property ids and names that the rendering components share, the table of lower-detail
-// shaders, and a few constants.
+// What the rendering components share. RenderGlobals holds the ids of the shader properties that
+// they set, the table of lower-detail shaders with their distances, and a few constants;
+// RenderUtils a keyword check and the conversions of a channel between linear and gamma.
 #pragma once
 
 #include <array>

@@ -33,6 +33,20 @@ Quaternion RotationAround(const Transform& target, float yawOffset, float pitchO
   return FromEuler({angles.x + pitchOffset, angles.y + yawOffset, 0});
 }
 
+void CameraOrbit::Configure(float height, float maxDistance, float minDistance, float yMinLimit,
+                            float yMaxLimit, float xSpeedScale, float ySpeedScale, float zoomRate,
+                            int terrainMask) {
+  targetHeight = height;
+  this->maxDistance = maxDistance;
+  this->minDistance = minDistance;
+  this->yMinLimit = yMinLimit;
+  this->yMaxLimit = yMaxLimit;
+  this->xSpeedScale = xSpeedScale;
+  this->ySpeedScale = ySpeedScale;
+  this->zoomRate = zoomRate;
+  this->terrainMask = terrainMask;
+}
+
 void CameraOrbit::RecordCurrentAngle() {
   oldEulerX = eulerX;
   oldEulerY = eulerY;

@@ -24,6 +24,11 @@ Quaternion RotationAround(const Transform& target, float yawOffset, float pitchO
 struct CameraOrbit {
   bool CanPlace() const { return targetTran && parentTran; }
 
+  // What both cameras' SetCameraConfigData give the orbit, in their order.
+  void Configure(float height, float maxDistance, float minDistance, float yMinLimit,
+                 float yMaxLimit, float xSpeedScale, float ySpeedScale, float zoomRate,
+                 int terrainMask);
+
   void RecordCurrentAngle();
   // The drag is the whole way since RecordCurrentAngle, in pixels. Only the 3D view pitches.
   void Rotate(Vector3 drag);

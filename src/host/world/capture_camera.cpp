@@ -25,15 +25,8 @@ void CaptureCamera::SetCameraConfigData(float _defaultTargetHeight, float _maxDi
                                         int _terrainMask,
                                         const ScriptFunction& /*_SetCameraDataFunc*/,
                                         ScriptFunction _SetDistanceSlider) {
-  orbit_.targetHeight = _defaultTargetHeight;
-  orbit_.maxDistance = _maxDistance;
-  orbit_.minDistance = _minDistance;
-  orbit_.yMinLimit = _yMinLimit;
-  orbit_.yMaxLimit = _yMaxLimit;
-  orbit_.xSpeedScale = _xSpeedScale;
-  orbit_.ySpeedScale = _ySpeedScale;
-  orbit_.zoomRate = _zoomRate;
-  orbit_.terrainMask = _terrainMask;
+  orbit_.Configure(_defaultTargetHeight, _maxDistance, _minDistance, _yMinLimit, _yMaxLimit,
+                   _xSpeedScale, _ySpeedScale, _zoomRate, _terrainMask);
   movePlaneRate = _movePlaneRate;
   plane2DCheckDistance = _plane2DCheckDistance;
   SetDistanceSlider = std::move(_SetDistanceSlider);

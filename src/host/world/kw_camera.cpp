@@ -69,15 +69,8 @@ void KwCamera::SetCameraConfigData(float _defaultX, float _defaultY2D, float _de
   defaultY3D = _defaultY3D;
   defaultDistance2D = _defaultDistance2D;
   defaultDistance3D = _defaultDistance3D;
-  orbit_.targetHeight = _defaultTargetHeight;
-  orbit_.maxDistance = _maxDistance;
-  orbit_.minDistance = _minDistance;
-  orbit_.yMinLimit = _yMinLimit;
-  orbit_.yMaxLimit = _yMaxLimit;
-  orbit_.xSpeedScale = _xSpeedScale;
-  orbit_.ySpeedScale = _ySpeedScale;
-  orbit_.zoomRate = _zoomRate;
-  orbit_.terrainMask = _terrainMask;
+  orbit_.Configure(_defaultTargetHeight, _maxDistance, _minDistance, _yMinLimit, _yMaxLimit,
+                   _xSpeedScale, _ySpeedScale, _zoomRate, _terrainMask);
   SetByCdoR(_returnInterval, _resetXRotationSpeed, _resetYRotationSpeed);
   SetLuaCameraModeFunc = std::move(_SetCameraModeFunc);
   SetLuaCameraDataFunc = std::move(_SetCameraDataFunc);

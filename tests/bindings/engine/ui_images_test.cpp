@@ -14,13 +14,7 @@ constexpr Color kHole{0, 0, 0, 0};
 class UIImages : public Game {
  protected:
   void SetUp() override {
-    Run(R"(
-      local canvas = Engine.SceneObject('canvas')
-      canvas:AddComponent(Engine.Canvas)
-      object = Engine.SceneObject('object')
-      object.transform:SetParent(canvas.transform, false)
-      object:AddComponent(Engine.CanvasRenderer)
-      object.transform.sizeDelta = Engine.Vector2(60, 60))");
+    Run(kCanvasObject);
     Screen::SetSize(100, 100);
   }
 

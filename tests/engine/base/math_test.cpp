@@ -55,5 +55,11 @@ TEST(Math, DirectionsAndAnglesCopeWithExtremes) {
   EXPECT_EQ(AngleAxis(90, {}), Quaternion());
 }
 
+TEST(Math, ColoursGoToWholeStepsOf255) {
+  EXPECT_EQ(To8Bit({-0.5F, 0.5F, 1.5F, 0.999F}), (Color{0, 128 / 255.0F, 1, 1}));
+  EXPECT_EQ(To8Bit({0.2F, 0.4F, 0.6F, 0.8F}),
+            (Color{51 / 255.0F, 102 / 255.0F, 153 / 255.0F, 204 / 255.0F}));
+}
+
 }  // namespace
 }  // namespace kv

@@ -24,7 +24,6 @@ class GpuDrawing : public Engine {
                   .position = {0, 0, -5}});
   }
 
-  static Matrix4 Moved(Vector3 by) { return glm::translate(Matrix4(), by); }
   static Matrix4 Scaled(Vector3 by) { return glm::scale(Matrix4(), by); }
   static Matrix4 Turned(Vector3 angles) { return glm::mat4_cast(FromEuler(angles)); }
 

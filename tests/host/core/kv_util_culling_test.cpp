@@ -1,6 +1,4 @@
 // The script utility's hold on the culling managers under "scene".
-#include <glm/ext/matrix_transform.hpp>
-
 #include "engine/assets/resources.h"
 #include "engine/device/screen.h"
 #include "engine/graphics/camera.h"
@@ -45,8 +43,6 @@ class CullingManagers : public Game {
     grass->SetActive(true);
     Step();
   }
-
-  static Matrix4 Moved(Vector3 by) { return glm::translate(Matrix4(), by); }
 
   // After a quick move of the camera and back, so that the scenery is tested again.
   std::pair<int, int> Visible() {

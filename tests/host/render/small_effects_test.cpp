@@ -65,13 +65,8 @@ class FlowLight : public Game {
  protected:
   void SetUp() override {
     Screen::SetSize(100, 100);
+    Run(kCanvasObject);
     Run(R"(
-      local canvas = Engine.SceneObject('canvas')
-      canvas:AddComponent(Engine.Canvas)
-      object = Engine.SceneObject('object')
-      object.transform:SetParent(canvas.transform, false)
-      object:AddComponent(Engine.CanvasRenderer)
-      object.transform.sizeDelta = Engine.Vector2(60, 60)
       image = object:AddComponent(Engine.UI.Image)
       image.color = Engine.Color(0.25, 0.25, 0.25, 1)
       flow = object:AddComponent(SetFlowTexMaterial)

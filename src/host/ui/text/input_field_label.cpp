@@ -8,6 +8,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/base/scoped_value.h"
 #include "engine/device/screen.h"
 #include "engine/scene/game_time.h"
 #include "engine/scene/scene_object.h"
@@ -25,24 +26,6 @@ using input_field::GetLineEndPosition;
 using input_field::GetLineStartPosition;
 using input_field::LineCount;
 
-// As the mesh stores colours, in whole steps of 1/255.
-Color To8Bit(Color color) {
-  const Vector4 steps = glm::round(glm::clamp(ToVector(color), 0.0F, 1.0F) * 255.0F);
-  return ToColor(steps / 255.0F);
-}
-
-// Clears the flag however the update ends.
-class Raised {
- public:
-  explicit Raised(bool& flag) : flag_(flag) { flag_ = true; }
-  ~Raised() { flag_ = false; }
-  Raised(const Raised&) = delete;
-  Raised& operator=(const Raised&) = delete;
-
- private:
-  bool& flag_;
-};
-
 // From the label's generation space into its own.
 struct LabelScale {
   float pixelsPerUnit;
@@ -55,7 +38,7 @@ struct LabelScale {
 
 void InputFieldExtend::UpdateLabel() {
   if (!HasFont() || m_PreventFontCallback) return;
-  const Raised preventing(m_PreventFontCallback);
+  const ScopedValue preventing(m_PreventFontCallback, true);
 
   const std::u16string_view composition = CompositionText();
   std::u16string processed;

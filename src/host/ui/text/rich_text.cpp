@@ -10,6 +10,7 @@
 #include "engine/base/error.h"
 #include "engine/base/guarded.h"
 #include "engine/base/unicode.h"
+#include "engine/scene/exclusive_scope.h"
 #include "engine/scene/scene_object.h"
 #include "host/resources/kv_sprite_manager.h"
 #include "host/ui/text/emoji_utils.h"
@@ -36,20 +37,6 @@ const Pattern& s_HrefRegex() {
 std::u16string s_TextBuilder;
 std::vector<PatternMatch> s_Matches;
 bool s_Updating = false;  // no pass runs inside another, since they share the builder
-
-// Marks the pipeline as running however it ends.
-class Updating {
- public:
-  Updating() {
-    if (s_Updating) {
-      throw Error(ErrorKind::InvalidOperation, "a rich text was set while one was being set");
-    }
-    s_Updating = true;
-  }
-  ~Updating() { s_Updating = false; }
-  Updating(const Updating&) = delete;
-  Updating& operator=(const Updating&) = delete;
-};
 
 std::u16string Widened(std::string_view ascii) { return {ascii.begin(), ascii.end()}; }
 
@@ -121,7 +108,7 @@ void RichText::SetRichText(std::optional<std::u16string> text) {
 }
 
 std::u16string RichText::UpdateStr(const std::u16string& text) {
-  const Updating updating;
+  const ExclusiveScope updating(s_Updating, "a rich text was set while one was being set");
   m_OutputText = text;
   if (text.empty()) {
     HideEverything();

@@ -4,29 +4,16 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
-#include <utility>
 
 #include "engine/base/error.h"
 #include "engine/base/log.h"
+#include "engine/base/scoped_value.h"
 #include "engine/scene/scene_object.h"
 #include "host/ui/kv_listener_adapter.h"
 #include "host/ui/text/rich_text.h"
 
 namespace kv {
 namespace {
-
-template <class T>
-class Raise {
- public:
-  Raise(T& flag, T value) : flag_(flag), before_(std::exchange(flag, value)) {}
-  ~Raise() { flag_ = before_; }
-  Raise(const Raise&) = delete;
-  Raise& operator=(const Raise&) = delete;
-
- private:
-  T& flag_;
-  T before_;
-};
 
 // The bounding boxes of a run of quads, a new one wherever the run goes on to the next line:
 // back to the left of the box, or wholly below it.
@@ -82,8 +69,8 @@ void RichText::UpdateEmojiReplaceInfos() {
   const Canvas* canvas = GetCanvas();
   if (!canvas) return;
   // Generating may rebuild the font's atlas, which marks every text dirty, this one too.
-  const Raise measuring(measuring_, true);
-  const Raise ignoring(ignoresAtlasRebuilds_, true);
+  const ScopedValue measuring(measuring_, true);
+  const ScopedValue ignoring(ignoresAtlasRebuilds_, true);
   const TextGenerationSettings settings =
       GetGenerationSettings(GetRectTransform().GetRect().Size());
   TextGenerator& generator = CachedTextGenerator();

@@ -7,31 +7,11 @@
 
 #include "engine/base/describe.h"
 #include "engine/base/log.h"
+#include "engine/base/scoped_value.h"
 #include "engine/scene/scene_object.h"
 #include "engine/text/html_color.h"
 
 namespace kv {
-namespace {
-
-// As the mesh stores colours, in whole steps of 1/255.
-Color To8Bit(Color color) {
-  const Vector4 steps = glm::round(glm::clamp(ToVector(color), 0.0F, 1.0F) * 255.0F);
-  return ToColor(steps / 255.0F);
-}
-
-// Clears the flag however the mesh step ends.
-class Raised {
- public:
-  explicit Raised(bool& flag) : flag_(flag) { flag_ = true; }
-  ~Raised() { flag_ = false; }
-  Raised(const Raised&) = delete;
-  Raised& operator=(const Raised&) = delete;
-
- private:
-  bool& flag_;
-};
-
-}  // namespace
 
 const Type TextExtend::kType = Describe<TextExtend>("TextExtend")
                                    .Field<&TextExtend::m_ShowMode>("m_ShowMode")
@@ -181,7 +161,7 @@ float TextExtend::PreferredHeight() {
 // Another show mode, which only stored data can hold, is drawn as normal text.
 void TextExtend::OnPopulateMesh(MeshBuilder& toFill) {
   if (!GetFont()) return;
-  const Raised ignoring(ignoresAtlasRebuilds_);
+  const ScopedValue ignoring(ignoresAtlasRebuilds_, true);
   if (m_ShowMode == TextShowMode::ShowMode_Vertical) {
     VerticalModePopulateMesh(toFill);
   } else {
