@@ -236,7 +236,7 @@ TEST_F(BoundTypes, NameTheValuesOfEachEnumeration) {
       {"InputFieldExtend.ContentType.Pin", 8},
       {"InputFieldExtend.LineType.MultiLineNewline", 2},
       {"TextExtend.FontSizeType.FontSize_Default", 4},
-      {"Engine.UI.CanvasUpdate.LatePreRender", 4},
+      {"Engine.UI.CanvasUpdate.LatePreRender", 1},
       {"Engine.Audio.SoundStop.Immediate", 1},
       {"FMODStudio.EmitterGameEvent.ObjectDisable", 12},
       {"FogMode.ExponentialSquared", 3},

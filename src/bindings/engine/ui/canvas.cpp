@@ -82,11 +82,7 @@ void Lua_Engine_UI_MaskableGraphic::reg(lua_State* l) {
 void Lua_Engine_UI_CanvasUpdate::reg(lua_State* l) {
   using enum CanvasUpdate;
   script::Enum<CanvasUpdate>(l, "Engine.UI.CanvasUpdate",
-                             {{"Prelayout", Prelayout},
-                              {"Layout", Layout},
-                              {"PostLayout", PostLayout},
-                              {"PreRender", PreRender},
-                              {"LatePreRender", LatePreRender}});
+                             {{"PreRender", PreRender}, {"LatePreRender", LatePreRender}});
 }
 
 }  // namespace kv
