@@ -86,11 +86,13 @@ int Count(const DictIntStr& d) { return static_cast<int>(d.entries.size()); }
 KeyComparer Comparer(const DictIntStr&) { return {}; }
 std::vector<int> Keys(const DictIntStr& d) {
   std::vector<int> keys;
+  keys.reserve(d.entries.size());
   for (const auto& entry : d.entries) keys.push_back(entry.first);
   return keys;
 }
 std::vector<std::string> Values(const DictIntStr& d) {
   std::vector<std::string> values;
+  values.reserve(d.entries.size());
   for (const auto& entry : d.entries) values.push_back(entry.second);
   return values;
 }

@@ -164,7 +164,7 @@ struct ListMembers {
   static void ForEach(List& list, const ScriptFunction& action) {
     const std::size_t version = list.version;
     for (const T& value : Values(list.items)) {
-      ScriptCall(action, value);
+      const ScriptCall call(action, value);
       CheckUnchanged(list, version);
     }
   }

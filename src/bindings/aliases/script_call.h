@@ -21,8 +21,8 @@ class ScriptCall {
 
   bool Truth() const {
     const script::Kind kind = script::KindAt(l_, script::Top(l_));
-    return kind > script::Kind::Nil &&
-           !(kind == script::Kind::Boolean && !script::CheckBoolean(l_, script::Top(l_)));
+    if (kind == script::Kind::Boolean) return script::CheckBoolean(l_, script::Top(l_));
+    return kind > script::Kind::Nil;
   }
 
   // A comparison's answer: below, at or above zero.

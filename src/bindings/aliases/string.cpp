@@ -28,7 +28,7 @@ namespace script {
 template <>
 struct Convert<ScriptString> : ConvertValue<ScriptString> {
   static ScriptString Check(lua_State* l, int at) {
-    if (KindAt(l, at) == Kind::String) return {ToUtf16(*ToText(l, at))};
+    if (KindAt(l, at) == Kind::String) return {ToUtf16(ToText(l, at).value())};
     return ConvertValue::Check(l, at);
   }
   static bool Matches(lua_State* l, int at) {
@@ -192,7 +192,8 @@ int IndexOfAny(const Text& self, const Text& units) { return IndexOfAnyFrom(self
 
 int IndexOfFor(const Text& self, const Text& part, int start, int count) {
   CheckRange(self.text, start, count);
-  const Units window = self.text.substr(0, static_cast<std::size_t>(start + count));
+  const Units window =
+      self.text.substr(0, static_cast<std::size_t>(start) + static_cast<std::size_t>(count));
   const std::size_t found = window.find(part.text, static_cast<std::size_t>(start));
   return found == Units::npos ? -1 : static_cast<int>(found);
 }
@@ -408,7 +409,7 @@ std::string Format(const Text& formatText, Rest<ScriptValue> arguments) {
       const std::size_t length = ToUtf16(value).size();
       if (length < width) {
         const std::string padding(width - length, ' ');
-        value = alignment < 0 ? value + padding : padding + value;
+        value.insert(alignment < 0 ? value.size() : 0, padding);
       }
     }
     text += value;

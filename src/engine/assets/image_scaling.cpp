@@ -40,16 +40,16 @@ Image ScaledToFit(const Image& image, int maxSide) {
       std::array<double, 3> colour{};
       double alpha = 0;
       for (int sy = rows.begin; sy < rows.end; ++sy) {
-        const std::uint8_t* pixel =
-            &image.pixels[static_cast<std::size_t>(sy) * image.RowBytes() + columns.begin * kPixel];
+        const std::uint8_t* pixel = &image.pixels[static_cast<std::size_t>(sy) * image.RowBytes() +
+                                                  static_cast<std::size_t>(columns.begin) * kPixel];
         for (int sx = columns.begin; sx < columns.end; ++sx, pixel += kPixel) {
           for (int c = 0; c < 3; ++c) colour[c] += pixel[c] * static_cast<double>(pixel[3]);
           alpha += pixel[3];
         }
       }
       const int covered = (rows.end - rows.begin) * (columns.end - columns.begin);
-      std::uint8_t* out =
-          &scaled.pixels[static_cast<std::size_t>(y) * scaled.RowBytes() + x * kPixel];
+      std::uint8_t* out = &scaled.pixels[static_cast<std::size_t>(y) * scaled.RowBytes() +
+                                         static_cast<std::size_t>(x) * kPixel];
       for (int c = 0; c < 3; ++c) {
         out[c] = alpha > 0 ? static_cast<std::uint8_t>(std::lround(colour[c] / alpha)) : 0;
       }

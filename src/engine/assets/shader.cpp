@@ -20,6 +20,7 @@ std::string_view Shader::DeclaredName(std::string_view source) {
 Handle<Shader> Shader::Find(std::string_view name) {
   const auto loaded = ObjectTable::FindAll(kType);
   // The newest first. (A reversed view of the vector is beyond clang 14 with this library.)
+  // NOLINTNEXTLINE(modernize-loop-convert)
   for (auto shader = loaded.rbegin(); shader != loaded.rend(); ++shader) {
     if ((*shader)->Name() == name) return shader->As<Shader>();
   }

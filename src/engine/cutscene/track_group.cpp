@@ -23,6 +23,7 @@ std::vector<Handle<SceneObject>> ActorTrackGroup::Actors() const { return {Actor
 
 std::vector<Handle<SceneObject>> MultiActorTrackGroup::Actors() const {
   std::vector<Handle<SceneObject>> found;
+  found.reserve(actors.size());
   for (const Handle<Transform>& each : actors) found.push_back(ActorOf(each));
   return found;
 }

@@ -67,6 +67,7 @@ TemplatePool* PoolContainer::GetPool(const SceneObject& original) const {
 
 std::vector<TemplatePool*> PoolContainer::TemplatePools() const {
   std::vector<TemplatePool*> pools;
+  pools.reserve(pools_.size());
   for (const auto& pool : pools_) pools.push_back(pool.get());
   return pools;
 }

@@ -136,7 +136,7 @@ void CurlTransfer::TakeHeaderLine(std::string_view line) {
     responseHeaders_[ToLower(line.substr(0, colon))] = Trimmed(line.substr(colon + 1));
   } else if (line.empty()) {
     const int family = Status() / 100;
-    responded_ = family != 1 && !(family == 3 && responseHeaders_.contains("location"));
+    responded_ = family != 1 && (family != 3 || !responseHeaders_.contains("location"));
   }
 }
 

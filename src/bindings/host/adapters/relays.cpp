@@ -6,11 +6,9 @@
 
 namespace kv {
 
-using script::New;
-
 void Lua_CallLuaFunc::reg(lua_State* l) {
   script::Class<CallLuaFunc>(l, "CallLuaFunc")
-      .Constructor<&New<CallLuaFunc>>()
+      .Constructor<&script::New<CallLuaFunc>>()
       .Static<&CallLuaFunc::RegAllLuaFunc>("RegAllLuaFunc")
       .Static<&CallLuaFunc::RemoveAllLuaFunc>("RemoveAllLuaFunc")
       .Static<&CallLuaFunc::Call>("Call");
@@ -18,7 +16,7 @@ void Lua_CallLuaFunc::reg(lua_State* l) {
 
 void Lua_KvDynamicObject::reg(lua_State* l) {
   script::Class<KvDynamicObject, Object>(l, "KvDynamicObject")
-      .Constructor<&New<KvDynamicObject>>()
+      .Constructor<&script::New<KvDynamicObject>>()
       .Property<&KvDynamicObject::bytes>("bytes");
 }
 

@@ -90,7 +90,7 @@ void InstanceInputs::Stream(std::span<const Matrix4> poses, PropertySources sour
                GL_STREAM_DRAW);
   glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(count * kPoseBytes), poses.data());
   for (GLuint column = 0; column < kColumns; ++column) {
-    PointAt(kPose + column, column * kVectorBytes, kPoseBytes);
+    PointAt(kPose + column, static_cast<std::size_t>(column) * kVectorBytes, kPoseBytes);
   }
 
   std::size_t offset = count * kPoseBytes;
