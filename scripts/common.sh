@@ -13,24 +13,27 @@ needed_packages() {
   awk '{ sub(/#.*/, "") } NF { print $1 }' "$root/packages.txt"
 }
 
+# missing_packages [package...]: those of them, by default of packages.txt, not installed
 missing_packages() {
-  local package
-  for package in $(needed_packages); do
+  local package packages=("$@")
+  ((${#packages[@]})) || mapfile -t packages < <(needed_packages)
+  for package in "${packages[@]}"; do
     [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) == installed* ]] ||
       echo "$package"
   done
 }
 
+# install_missing_packages [package...]: by default those of packages.txt
 install_missing_packages() {
   if ! command -v dpkg-query >/dev/null || ! command -v apt-get >/dev/null; then
     # CMake names whichever of them it then cannot find.
     echo "This is not Debian, so nothing is installed. The project needs the equivalents of:" >&2
-    needed_packages | xargs >&2
+    if (($#)); then echo "$@" >&2; else needed_packages | xargs >&2; fi
     return
   fi
 
   local missing as_root=()
-  mapfile -t missing < <(missing_packages)
+  mapfile -t missing < <(missing_packages "$@")
   ((${#missing[@]})) || return 0
   local advice="install these packages and try again: ${missing[*]}"
   if ((EUID != 0)); then

@@ -8,7 +8,7 @@ namespace {
 using testing::HasSubstr;
 using testing::Not;
 
-class SampleChat : public Kvhost {
+class SampleChatInAWindow : public Kvhost {
  protected:
   // The sample, and a watcher that tells when the chat field has the focus and what it holds.
   void PackWatchedSample() const {
@@ -37,7 +37,7 @@ class SampleChat : public Kvhost {
 // X has no key for a Chinese character, and xdotool would map one for the moment while the game
 // reads its keyboard. So two spare keys get the characters' own key symbols before the game starts,
 // and SDL, which has no input method here, reads them as text.
-TEST_F(SampleChat, WhatIsTypedSelectedCutAndPastedIsSentToTheScripts) {
+TEST_F(SampleChatInAWindow, WhatIsTypedSelectedCutAndPastedIsSentToTheScripts) {
   PackWatchedSample();
   display.MapCharacters(U"你好");
   Process host = Launch({"--size", "640x360"});

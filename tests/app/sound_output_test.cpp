@@ -43,7 +43,9 @@ TEST_F(KvhostSound, HeadlessItMixesWithoutAWord) {
   EXPECT_EQ(LinesAbout(run.output, "AL lib"), 0) << run.output;
 }
 
-TEST_F(KvhostSound, InAWindowWithoutACardItSaysSoInOneLine) {
+using KvhostSoundInAWindow = KvhostSound;
+
+TEST_F(KvhostSoundInAWindow, WithoutACardItSaysSoInOneLine) {
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator("/dev/snd", error)) {
     if (entry.path().filename().string().starts_with("pcmC")) GTEST_SKIP() << "there is a card";

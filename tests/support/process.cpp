@@ -9,6 +9,8 @@
 
 #include <csignal>
 #include <cstring>
+#include <iterator>
+#include <sstream>
 #include <utility>
 
 #include "engine/base/error.h"
@@ -25,7 +27,18 @@ double Seconds(timeval time) { return time.tv_sec + time.tv_usec / 1e6; }
 
 }  // namespace
 
+std::vector<std::string> Emulated(std::vector<std::string> command) {
+#ifdef KV_EMULATOR
+  if (!command.empty() && command[0].starts_with(KV_BUILD_FOLDER)) {
+    std::istringstream words(KV_EMULATOR);
+    command.insert(command.begin(), std::istream_iterator<std::string>(words), {});
+  }
+#endif
+  return command;
+}
+
 Process::Process(std::vector<std::string> command) : deadline_(Clock::now() + kPatience) {
+  command = Emulated(std::move(command));
   std::vector<char*> argv;
   argv.reserve(command.size() + 1);
   for (std::string& argument : command) argv.push_back(argument.data());

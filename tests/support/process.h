@@ -18,10 +18,14 @@ struct ProcessResult {
   double cpuSeconds;
 };
 
+// The command that starts a program. A cross-built test runs under an emulator, and so must the
+// programs of its build; the kernel runs the machine's own, such as nginx and Xvfb.
+std::vector<std::string> Emulated(std::vector<std::string> command);
+
 // Waiting throws once the program has run for a minute, so one that hangs fails its test.
 class Process {
  public:
-  // The program, by path or from PATH, and then its arguments.
+  // The program, by path or from PATH, and then its arguments. It goes through Emulated.
   explicit Process(std::vector<std::string> command);
   Process(const Process&) = delete;
   Process& operator=(const Process&) = delete;

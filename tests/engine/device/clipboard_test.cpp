@@ -14,14 +14,14 @@ TEST(Clipboard, WithoutAWindowTheProcessKeepsOneOfItsOwn) {
   EXPECT_EQ(Clipboard::GetText(), "粘贴 paste");
 }
 
-class WindowClipboard : public testing::Test {
+class ClipboardInAWindow : public testing::Test {
  protected:
-  WindowClipboard() { Window::Open("Test"); }
+  ClipboardInAWindow() { Window::Open("Test"); }
 
   VirtualDisplay display;
 };
 
-TEST_F(WindowClipboard, IsTheSystems) {
+TEST_F(ClipboardInAWindow, IsTheSystems) {
   Clipboard::SetText("粘贴 paste");
   EXPECT_EQ(Clipboard::GetText(), "粘贴 paste");
   Clipboard::SetText("");

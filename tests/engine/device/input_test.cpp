@@ -55,9 +55,9 @@ TEST_F(Touches, NoBeginningOrEndIsLostBetweenTwoFrames) {
   }
 }
 
-class WindowTouches : public Touches {
+class TouchesInAWindow : public Touches {
  protected:
-  WindowTouches() {
+  TouchesInAWindow() {
     Screen::SetSize(400, 200);
     Window::Open("Test");
   }
@@ -86,7 +86,7 @@ class WindowTouches : public Touches {
   VirtualDisplay display;
 };
 
-TEST_F(WindowTouches, TheLeftButtonIsFingerZeroAndTheWheelScrollsForOneFrame) {
+TEST_F(TouchesInAWindow, TheLeftButtonIsFingerZeroAndTheWheelScrollsForOneFrame) {
   const std::string window = display.AwaitWindow("Test");
   display.Xdotool({"mousemove", "--window", window, "30", "49", "click", "3", "click", "4"});
   PlayUntil([](const std::string& touches) {
@@ -101,7 +101,7 @@ TEST_F(WindowTouches, TheLeftButtonIsFingerZeroAndTheWheelScrollsForOneFrame) {
   EXPECT_EQ(Input::ScrollDelta(), Vector2(0, 0));
 }
 
-TEST_F(WindowTouches, FingersTakeTheLowestFreeIdAndAreCanceledInTheBackground) {
+TEST_F(TouchesInAWindow, FingersTakeTheLowestFreeIdAndAreCanceledInTheBackground) {
   SDL_Event mouseTwin{};
   mouseTwin.button.type = SDL_MOUSEBUTTONDOWN;
   mouseTwin.button.which = SDL_TOUCH_MOUSEID;

@@ -244,7 +244,10 @@ TEST_F(Kvpack, BadOptionsAndFoldersThatAreNoGameAreRefused) {
 
 TEST_F(Kvpack, ATerminalShowsProgress) {
   WriteAssets({{"a.txt", ""}});
-  const std::string command = fmt::format("'{}' '{}'", KV_PACK_PATH, game.Path().c_str());
+  std::string command;
+  for (const std::string& word : Emulated({KV_PACK_PATH, game.Path()})) {
+    command += fmt::format("'{}' ", word);
+  }
   const ProcessResult run = Process({"script", "-qec", command, "/dev/null"}).Finish();
   EXPECT_THAT(run.output, HasSubstr("[1/2] a.txt.ab"));
   EXPECT_THAT(run.output, HasSubstr("2 packed, 0 unchanged"));

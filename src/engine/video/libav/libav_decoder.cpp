@@ -12,6 +12,7 @@ extern "C" {
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -284,15 +285,37 @@ class LibavDecoder final : public MovieDecoder {
     piece.index = nextIndex_++;
     piece.width = frame.width;
     piece.height = frame.height;
-    const int rowBytes = frame.width * 4;
-    piece.rgba.resize(static_cast<std::size_t>(rowBytes) * frame.height);
-    // Written from the last row up, as textures count their rows.
-    std::array<std::uint8_t*, 4> rows = {piece.rgba.data() +
-                                         static_cast<std::size_t>(rowBytes) * (frame.height - 1)};
-    std::array<int, 4> strides = {-rowBytes};
-    sws_scale(scaler_.get(), frame.data, frame.linesize, 0, frame.height, rows.data(),
-              strides.data());
+    if (!ConvertPicture(frame)) {
+      Note("a picture was left out, as there is no memory for it");
+      return false;
+    }
+    // Copied from the last row up, as textures count their rows.
+    const auto rowBytes = static_cast<std::size_t>(frame.width) * 4;
+    piece.rgba.resize(rowBytes * frame.height);
+    for (int row = 0; row < frame.height; ++row) {
+      std::copy_n(rgba_->data[0] + static_cast<std::ptrdiff_t>(row) * rgba_->linesize[0], rowBytes,
+                  piece.rgba.data() + rowBytes * (frame.height - 1 - row));
+    }
     lastPictureTime_ = piece.time;
+    return true;
+  }
+
+  // The scaler's vector code stores whole aligned blocks, on ARM with a fault where a row is
+  // not aligned. So it writes into a frame of libav's own, whose rows are.
+  bool ConvertPicture(const AVFrame& frame) {
+    if (!rgba_ || rgba_->width != frame.width || rgba_->height != frame.height) {
+      rgba_.reset(av_frame_alloc());
+      if (!rgba_) return false;
+      rgba_->format = AV_PIX_FMT_RGBA;
+      rgba_->width = frame.width;
+      rgba_->height = frame.height;
+      if (av_frame_get_buffer(rgba_.get(), 0) < 0) {
+        rgba_.reset();
+        return false;
+      }
+    }
+    sws_scale(scaler_.get(), frame.data, frame.linesize, 0, frame.height, rgba_->data,
+              rgba_->linesize);
     return true;
   }
 
@@ -339,6 +362,7 @@ class LibavDecoder final : public MovieDecoder {
   ScalerPtr scaler_;
   ResamplerPtr resampler_;
   FramePtr frame_;
+  FramePtr rgba_;  // the last picture, converted
   PacketPtr packet_;
   MovieFormat movieFormat_;
   bool atEnd_ = false;
