@@ -97,14 +97,16 @@ void SamplePlayer::RestartAsTheGameDoes() {
   ++rounds;
 }
 
-void SamplePlayer::PlayARound() {
-  SkipIntro();
+void SamplePlayer::PlayARound(bool skippingTheIntro) {
+  const int picked = log.Count("Picked a ");
+  if (skippingTheIntro) SkipIntro();
   TwirlThePinwheel();
   WalkWithTheJoystick();
   PressTheButtons();
   PickAnEmoji();
   ChatInTheField();
-  Play(1200);  // the gatherer picks flowers on her own
+  Play(300);  // the gatherer picks flowers on her own
+  EXPECT_GT(log.Count("Picked a "), picked);
 }
 
 // The first click ever shows how to skip the movie, and a second one skips it; later runs skip at

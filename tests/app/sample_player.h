@@ -31,8 +31,9 @@ class SamplePlayer : public Game {
   static void Type(std::u16string_view text);
   static void Press(KeyCode key, char16_t character = 0);
 
-  // A round of the game from its intro on, with every control used once, for about 30 s.
-  void PlayARound();
+  // A round of the game with every control used once, for about 15 s: from its intro on, which is
+  // skipped, or from a moment after the intro has ended on its own.
+  void PlayARound(bool skippingTheIntro = true);
   // As the game's own scripts restart it: a fresh start scene, with fresh scripts.
   void RestartAsTheGameDoes();
 
