@@ -8,6 +8,11 @@
 #include "host/core/kv_game_main.h"
 
 namespace kv::bench {
+namespace {
+
+constexpr int kStartFrames = 60;
+
+}  // namespace
 
 Game::Game() : Game([](const TempFolder&) {}) {}
 
@@ -20,6 +25,9 @@ Game::Game(const std::function<void(const TempFolder&)>& write) {
     Step();
   } while (Server().IsRegistering());
   if (!Lua()) throw Error(ErrorKind::InvalidOperation, "the bound types were not registered");
+  // The host's own start is done within a second of game time: it hides its splash, and with that
+  // makes the Android bridge, after half a second. Left in a figure's frames, it would count there.
+  for (int i = 0; i < kStartFrames; ++i) Step();
 }
 
 Game::~Game() { FrameLoop::ShutDown(); }

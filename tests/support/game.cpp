@@ -8,8 +8,12 @@
 namespace kv {
 
 void Game::Open(std::string_view mainScript) {
-  opened_ = true;
   folder.Write("resources/lua/main.lua", mainScript);
+  OpenAsWritten();
+}
+
+void Game::OpenAsWritten() {
+  opened_ = true;
   OfferBindLists();
   Scenes::LoadNow(OpenGameFolder(folder.Path(), folder.Path() / "data").startScene);
 }

@@ -27,6 +27,8 @@ class Game : public Engine {
 
   // Opens the game and loads its start scene, without running a frame.
   void Open(std::string_view mainScript = kEmptyMain);
+  // The same for a game whose files are all written already.
+  void OpenAsWritten();
   // The same, and steps until the main script has run.
   void Boot(std::string_view mainScript = kEmptyMain);
   // Loads the start scene again, and steps until the new main script has run.

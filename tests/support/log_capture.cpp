@@ -23,6 +23,8 @@ int LogCapture::Count(std::string_view part) const {
       lines_, [part](const std::string& line) { return line.find(part) != std::string::npos; }));
 }
 
+void LogCapture::ForgetLines() { lines_ = {}; }
+
 std::vector<std::string> LogCapture::TakeErrors() { return std::exchange(errors_, {}); }
 
 }  // namespace kv

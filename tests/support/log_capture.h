@@ -19,6 +19,8 @@ class LogCapture {
   // The text of every message so far.
   const std::vector<std::string>& Lines() const { return lines_; }
   int Count(std::string_view part) const;  // of the lines that contain it
+  // Lets go of the lines so far, for a long run that counts its memory. Errors stay to be taken.
+  void ForgetLines();
   // The errors and exceptions since the last call, each followed by its stack trace.
   std::vector<std::string> TakeErrors();
 
