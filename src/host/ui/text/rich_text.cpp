@@ -246,9 +246,9 @@ void RichText::GetOutputText() {
   int removed = 0;  // characters of the tags so far
   std::size_t image = 0;
   const std::size_t images = m_ImagesVertexIndex.size();
-  for (std::size_t k = 0; k < s_Matches.size(); ++k) {
-    const TextSpan whole = s_Matches[k].Where(0);
-    const TextSpan shown = s_Matches[k].Where(2);
+  for (const PatternMatch& match : s_Matches) {
+    const TextSpan whole = match.Where(0);
+    const TextSpan shown = match.Where(2);
     const int start = Int(whole.position) - removed;  // of the link's text, after this pass
     for (; image < images && m_ImagesVertexIndex[image] < Int(whole.position); ++image) {
       m_ImagesVertexIndex[image] -= removed;
@@ -263,7 +263,7 @@ void RichText::GetOutputText() {
     const int length = Int(s_TextBuilder.size());
     m_HrefInfos.push_back({.startIndex = length * 4,
                            .endIndex = (length + Int(shown.length)) * 4 - 1,
-                           .name = ToUtf8(s_Matches[k].Where(1).In(m_OutputText)),
+                           .name = ToUtf8(match.Where(1).In(m_OutputText)),
                            .boxes = {}});
     s_TextBuilder.append(shown.In(m_OutputText));
     removed += Int(whole.length - shown.length);
@@ -280,7 +280,7 @@ std::u16string RichText::GetEmojiFilterStr(const std::u16string& text) {
   records.clear();
   emojiTags.clear();
   s_EmojiRegex().FindAll(text, s_Matches);
-  if (s_Matches.size() == 0) {
+  if (s_Matches.empty()) {
     UpdateEmojiImages();  // the emoji of the text before go
     return text;
   }
@@ -290,9 +290,9 @@ std::u16string RichText::GetEmojiFilterStr(const std::u16string& text) {
   std::size_t copied = 0;
   int offset = 0;
   int dropped = 0;
-  for (std::size_t k = 0; k < s_Matches.size(); ++k) {
-    const TextSpan whole = s_Matches[k].Where(0);
-    const std::u16string_view digits = s_Matches[k].Where(1).In(text);
+  for (const PatternMatch& match : s_Matches) {
+    const TextSpan whole = match.Where(0);
+    const std::u16string_view digits = match.Where(1).In(text);
     std::shared_ptr<EmojiInfo> info;
     const Handle<EmojiAsset> atlas = EmojiUtils::FindEmoji(digits, info);
     EmojiTag tag{.position = Int(whole.position),
