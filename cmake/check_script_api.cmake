@@ -1,7 +1,8 @@
-# cmake -DKVAPI=kvapi -DDOCUMENT=docs/script-api.md -P check_script_api.cmake
+# cmake -DKVAPI=kvapi [-DEMULATOR="qemu-arm -L root"] -DDOCUMENT=docs/script-api.md -P check_script_api.cmake
 #
 # Fails when the document differs from what the registration lists now give.
-execute_process(COMMAND ${KVAPI} OUTPUT_VARIABLE current RESULT_VARIABLE status)
+separate_arguments(emulator UNIX_COMMAND "${EMULATOR}")
+execute_process(COMMAND ${emulator} ${KVAPI} OUTPUT_VARIABLE current RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "kvapi failed with status ${status}")
 endif()
