@@ -22,8 +22,10 @@ constexpr std::string_view kMainScript = "lua/main";
 ScriptTable MainTableOf(const ScriptValue& result) {
   if (const auto* table = result.As<ScriptTable>()) return *table;
   if (result.IsNil()) {
+    // The server gives nil both for a script without main and for a main that returns nothing.
     FailMainScript(ErrorKind::NullReference,
-                   "the global function main must return a table, but nothing was returned");
+                   "there is no global function main, or it returned nothing: it must return a "
+                   "table");
   }
   FailMainScript(ErrorKind::InvalidCast,
                  fmt::format("main must return a table, not {}", result.ToText()));

@@ -84,8 +84,9 @@ TEST_P(HostWithBrokenMain, LogsOneErrorThatNamesTheFile) {
 const BrokenMain kBrokenMains[] = {
     {"SyntaxError", "function main(", "expected"},
     {"Raises", "function main() error('boom') end", "boom"},
-    {"NoMain", "x = 1", "NullReferenceError"},
-    {"ReturnsNothing", "function main() end", "NullReferenceError"},
+    {"NoMain", "x = 1",
+     "NullReferenceError: resources/lua/main.lua: there is no global function main"},
+    {"ReturnsNothing", "function main() end", "or it returned nothing"},
     {"ReturnsNumber", "function main() return 5 end", "InvalidCastError"},
 };
 INSTANTIATE_TEST_SUITE_P(, HostWithBrokenMain, testing::ValuesIn(kBrokenMains),
