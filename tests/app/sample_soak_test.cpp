@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/sample_player.h"
+#include "engine/assets/asset_bundle.h"
 #include "engine/base/object.h"
 
 namespace kv {
@@ -19,6 +20,8 @@ constexpr int kFrames = 100'000;
 // A round's last part, in which the gatherer picks flowers on her own, is measured once a second.
 constexpr int kFramesBetweenMeasures = 60;
 constexpr double kHeapTolerance = 2 << 20;  // bytes
+// Enough for the unloading of unused assets to go down a chain of them, a link a frame.
+constexpr int kFramesToUnload = 20;
 
 struct Footprint {
   std::size_t heapBytes;             // in use from the C++ allocator
@@ -31,11 +34,16 @@ struct Footprint {
 class SampleSoak : public SamplePlayer {
  protected:
   // What the scripts no longer reach is collected, and the objects that only they held are freed
-  // at the end of the frame, whose own garbage is then collected too.
+  // at the end of the frame, whose own garbage is then collected too. Assets that nothing uses
+  // any more, such as the template of the intro's fade once the intro is over, stay loaded until
+  // they are let go, at a restart or when a script asks. Whether a sample finds them varied with
+  // the machine's speed (the chat's atlas and the fade were there in one round and not the next),
+  // so they are let go before each.
   Footprint Measure() {
     log.ForgetLines();
     Run("collectgarbage('collect')");
-    Play(1);
+    UnloadUnusedAssets();
+    Play(kFramesToUnload);
     Run("collectgarbage('collect')");
     const struct mallinfo2 heap = mallinfo2();
     Footprint at{heap.uordblks + heap.hblkhd,
@@ -111,8 +119,6 @@ TEST_F(SampleSoak, ComesBackToWhereItStoodAfterTheFirstRestart) {
     if (round <= kRestarts) RestartAsTheGameDoes();
   }
   EXPECT_EQ(framesPlayed, kFrames);
-  // Assets that no scene object uses, such as the template of the cutscene's fade and the chat's
-  // atlas, are let go in some rounds and loaded again when next needed; so there may be fewer.
   EXPECT_LE(last.objects, first->objects) << Differences(*first, last);
   EXPECT_EQ(last.references, first->references);
   EXPECT_NEAR(last.luaKilobytes, first->luaKilobytes, 64);  // it varies by 20 or so
