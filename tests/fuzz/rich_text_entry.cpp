@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -14,6 +15,7 @@
 #include "engine/assets/game_folder.h"
 #include "engine/assets/image.h"
 #include "engine/base/log.h"
+#include "engine/base/math.h"
 #include "engine/base/object.h"
 #include "engine/base/unicode.h"
 #include "engine/device/screen.h"
@@ -134,6 +136,7 @@ class Chat {
     glyphs_->SetText(text);
     Step();
     ReadBack();
+    CheckWhatIsShown();
     CheckNothingIsKept();
   }
 
@@ -187,6 +190,39 @@ class Chat {
     glyphs_->OnPointerClick(*click);
     // Keeps the reads from being left out.
     if (sum == static_cast<std::size_t>(-1)) Fail("impossible sum");
+  }
+
+  // Every place that was drawn or measured is a number, and the rich text draws at most one quad
+  // for each character that it shows.
+  void CheckWhatIsShown() const {
+    const auto finite = [](Vector2 a, Vector2 b = {}) { return IsFinite(Vector3(a, b.x + b.y)); };
+    const std::array<const Graphic*, 2> texts = {chat_.Get(), glyphs_.Get()};
+    for (const Graphic* text : texts) {
+      for (const UIVertex& vertex : text->GetCanvasRenderer().GetMesh().Vertices()) {
+        if (!IsFinite(vertex.position)) Fail("a vertex of a text is not a number");
+      }
+    }
+    if (chat_->GetCanvasRenderer().GetMesh().Vertices().size() > 4 * chat_->GetText().size()) {
+      Fail("the rich text drew more quads than it has characters");
+    }
+    for (const RichText::HrefInfo& link : chat_->HrefInfos()) {
+      for (const Rect& box : link.boxes) {
+        if (!finite(box.Min(), box.Size())) Fail("a link's box is not a number");
+      }
+    }
+    for (const auto& emoji : chat_->EmojiReplaceInfos()) {
+      if (!emoji->replaceVertices) continue;
+      for (const UIVertex& vertex : *emoji->replaceVertices) {
+        if (!IsFinite(vertex.position)) Fail("an emoji's vertex is not a number");
+      }
+    }
+    for (const Handle<UIImage>& image : chat_->Images()) {
+      const Rect placed = image->GetRectTransform().GetRect();
+      if (!finite(placed.Min(), placed.Size()) ||
+          !IsFinite(image->GetTransform().LocalPosition())) {
+        Fail("an image of the rich text is placed nowhere");
+      }
+    }
   }
 
   Held Now() const {
