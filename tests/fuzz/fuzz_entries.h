@@ -15,17 +15,22 @@ void FeedBundle(Input input);      // the bytes as a bundle file, every entry re
 void FeedScene(Input input);       // the bytes as a scene, and as a template
 void FeedBundleList(Input input);  // the bytes as the bundle list
 void FeedMarkup(Input input);      // pairs of bytes as 16-bit units of a text with mark-up
+void FeedRichText(Input input);    // the bytes as the text of both rich texts, shown for a frame
 
 struct Entry {
   std::string_view name;  // also the folder of its kept cases
   void (*feed)(Input);
 };
 
+// One entry a line.
+// clang-format off
 inline constexpr Entry kEntries[] = {
     {"bundle", FeedBundle},
     {"scene", FeedScene},
     {"bundle_list", FeedBundleList},
     {"markup", FeedMarkup},
+    {"rich_text", FeedRichText},
 };
+// clang-format on
 
 }  // namespace kv::fuzz

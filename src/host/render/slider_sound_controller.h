@@ -3,7 +3,6 @@
 #pragma once
 
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,9 +41,6 @@ class SliderSoundController : public Behaviour {
   void OnDisable() override;
   void StartChannel();
 
-  std::shared_ptr<EventTrigger::Entry> m_entry;  // unused
-  float Velocity = 0;                            // unused
-  std::mutex m_lockObj;                          // unused
   bool isDragged = false;  // a drag has been seen since the sound last stopped
   Handle<TwirlModule> twirlModule;
 };

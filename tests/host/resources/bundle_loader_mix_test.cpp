@@ -72,7 +72,7 @@ class BundleLoaderMix : public BundleLoader, public testing::WithParamInterface<
       return other.path == path && other.IsWaiting() && !other.abandoned;
     });
     Request& request = requests_.emplace_back(Request{path});
-    Loader().StartLoadAsset(path, [this, &request](const Handle<Object>& asset) {
+    Loader().StartLoadAsset(path, [&request](const Handle<Object>& asset) {
       ++request.answers;
       CheckAnswer(request.path, asset, request.abandoned);
     });

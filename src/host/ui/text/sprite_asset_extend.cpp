@@ -21,6 +21,10 @@ Handle<T> Load(std::string_view path) {
   return loader ? loader->LoadAsset(path).As<T>() : nullptr;
 }
 
+void Unload(std::string_view path) {
+  if (KvAssetBundleLoader* loader = KvAssetBundleLoader::Instance()) loader->unLoadAsset(path);
+}
+
 }  // namespace
 
 bool SpriteAssetContainer::HandleAsset() {
@@ -92,9 +96,16 @@ std::shared_ptr<SpriteAssetContainer> SpriteAssetExtend::GetContainer(std::strin
   container->assetIndex = static_cast<int>(free - slots.begin());
   container->dstAsset =
       SpriteAsset::Find(fmt::format("{}{}", s_PreDefineName, container->assetIndex));
-  container->srcAsset = Load<SpriteAsset>(container->atlasPath + ".asset");
-  container->atlas = Load<Texture2D>(container->atlasPath + std::string(kPngExtension));
-  if (!container->HandleAsset()) return nullptr;
+  const std::string assetPath = container->atlasPath + ".asset";
+  const std::string picturePath = container->atlasPath + std::string(kPngExtension);
+  container->srcAsset = Load<SpriteAsset>(assetPath);
+  container->atlas = Load<Texture2D>(picturePath);
+  if (!container->HandleAsset()) {
+    // Each load took a reference, even one that failed; a filled slot keeps both for the run.
+    Unload(assetPath);
+    Unload(picturePath);
+    return nullptr;
+  }
   *free = container;
   return container;
 }

@@ -1,7 +1,6 @@
 // A tree as Lua source. Games keep these files, so even the uneven spacing is part of the format.
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 
 #include "engine/base/error.h"
 #include "host/world/streaming/kv_quad_tree.h"
@@ -102,7 +101,8 @@ class LuaWriter {
   template <class... Args>
   void Line(int indent, fmt::format_string<Args...> format, Args&&... args) {
     text_.append(std::max(indent, 0), '\t');
-    fmt::vformat_to(std::back_inserter(text_), format, fmt::make_format_args(args...));
+    // Not vformat_to: clang and GCC mangle the shared fmt library's buffer overload differently.
+    text_ += fmt::vformat(format, fmt::make_format_args(args...));
     text_ += '\n';
   }
 

@@ -2,6 +2,7 @@
 
 #include "atlas_bundle.h"
 #include "engine/assets/shader_properties.h"
+#include "host/resources/kv_asset_bundle_loader.h"
 #include "support/game.h"
 
 namespace kv {
@@ -88,6 +89,15 @@ TEST_F(SpriteAssetSlots, AnAtlasWithoutItsAssetsLeavesTheSlotFree) {
   EXPECT_EQ(Lookup("ui/atlas/common/btn_no"), "2 SpriteAsset0");
   EXPECT_EQ(Lookup("nothing/atlas/x"), "-1 ");
   EXPECT_EQ(log.TakeErrors().size(), 4U);
+
+  // Each failed lookup gives back what it loaded, however often a text asks again.
+  EXPECT_EQ(Lookup("atlas/bare/a"), "-1 ");
+  EXPECT_EQ(Lookup("atlas/twice/a"), "-1 ");
+  log.TakeErrors();
+  const KvAssetBundleLoader& loader = *KvAssetBundleLoader::Instance();
+  EXPECT_EQ(loader.ReferenceCountOf("atlas_bare.ab"), 0);
+  EXPECT_EQ(loader.ReferenceCountOf("atlas_twice.ab"), 0);
+  EXPECT_EQ(loader.ReferenceCountOf("ui_atlas_common.ab"), 2);  // the slot's asset and picture
 }
 
 TEST_F(SpriteAssetSlots, AnAtlasUnloadedAtARestartIsLoadedAgain) {
