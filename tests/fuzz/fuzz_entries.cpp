@@ -33,6 +33,14 @@ const std::filesystem::path& BundlePath() {
 
 }  // namespace
 
+std::u16string AsUtf16Units(Input input) {
+  std::u16string text(input.size() / 2, u'\0');
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    text[i] = static_cast<char16_t>(input[2 * i] | input[2 * i + 1] << 8);
+  }
+  return text;
+}
+
 void FeedBundle(Input input) {
   {
     std::ofstream out(BundlePath(), std::ios::binary | std::ios::trunc);
@@ -72,10 +80,7 @@ void FeedScene(Input input) {
 void FeedBundleList(Input input) { ParseBundleList(AsText(input)); }
 
 void FeedMarkup(Input input) {
-  std::u16string text(input.size() / 2, u'\0');
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    text[i] = static_cast<char16_t>(input[2 * i] | input[2 * i + 1] << 8);
-  }
+  const std::u16string text = AsUtf16Units(input);
   // Kept between texts, as the text widgets keep theirs.
   static MarkupParser parser;
   std::vector<TextUnit> units;

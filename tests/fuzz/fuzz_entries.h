@@ -5,11 +5,15 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace kv::fuzz {
 
 using Input = std::span<const std::uint8_t>;
+
+// Pairs of bytes, low first, as 16-bit units: lone halves of surrogate pairs among them.
+std::u16string AsUtf16Units(Input input);
 
 void FeedBundle(Input input);      // the bytes as a bundle file, every entry read
 void FeedScene(Input input);       // the bytes as a scene, and as a template

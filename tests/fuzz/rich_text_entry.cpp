@@ -273,15 +273,9 @@ void FeedRichText(Input input) {
   static Chat chat;
   const std::uint8_t choice = input[0];
   input = input.subspan(1);
-  std::u16string text;
-  if ((choice & 2) != 0) {
-    text.resize(input.size() / 2);
-    for (std::size_t i = 0; i < text.size(); ++i) {
-      text[i] = static_cast<char16_t>(input[2 * i] | input[2 * i + 1] << 8);
-    }
-  } else {
-    text = ToUtf16({reinterpret_cast<const char*>(input.data()), input.size()});
-  }
+  const std::u16string text =
+      (choice & 2) != 0 ? AsUtf16Units(input)
+                        : ToUtf16({reinterpret_cast<const char*>(input.data()), input.size()});
   chat.Show(text, (choice & 1) != 0);
 }
 
