@@ -11,6 +11,7 @@
 #include "app/sample_player.h"
 #include "engine/assets/asset_bundle.h"
 #include "engine/base/object.h"
+#include "engine/graphics/gpu.h"
 
 namespace kv {
 namespace {
@@ -38,13 +39,16 @@ class SampleSoak : public SamplePlayer {
   // any more, such as the template of the intro's fade once the intro is over, stay loaded until
   // they are let go, at a restart or when a script asks. Whether a sample finds them varied with
   // the machine's speed (the chat's atlas and the fade were there in one round and not the next),
-  // so they are let go before each.
+  // so they are let go before each. The graphics driver holds memory for the frames that it
+  // still draws, tens of mebibytes at some places of the meadow, and gives it back when they are
+  // done: a pixel read back waits for that.
   Footprint Measure() {
     log.ForgetLines();
     Run("collectgarbage('collect')");
     UnloadUnusedAssets();
     Play(kFramesToUnload);
     Run("collectgarbage('collect')");
+    Gpu::ReadPixels(nullptr, Rect{0, 0, 1, 1});
     const struct mallinfo2 heap = mallinfo2();
     Footprint at{heap.uordblks + heap.hblkhd,
                  ObjectTable::LiveCount(),
@@ -122,8 +126,8 @@ TEST_F(SampleSoak, ComesBackToWhereItStoodAfterTheFirstRestart) {
   EXPECT_LE(last.objects, first->objects) << Differences(*first, last);
   EXPECT_EQ(last.references, first->references);
   EXPECT_NEAR(last.luaKilobytes, first->luaKilobytes, 64);  // it varies by 20 or so
-  // The heap takes up to a mebibyte more in the next few rounds and then stays within half of one;
-  // a leak of 40 KiB a round would show over 50 of them.
+  // The heap takes up to half a mebibyte more over the next rounds and then stays within a third
+  // of one; a leak of 40 KiB a round would show over 50 of them.
   EXPECT_LE(static_cast<double>(last.heapBytes),
             static_cast<double>(first->heapBytes) + kHeapTolerance);
 }
